@@ -16,7 +16,9 @@ Camera* Camera::main() {
     return first;
 }
 
-float Camera::aspect() const { return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()); }
+float Camera::aspect() const {
+    return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
+}
 
 glm::mat4 Camera::worldToCameraMatrix() const {
     const Transform& t = transform();
@@ -45,14 +47,15 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
 Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
     float halfH = std::tan(fieldOfView * Mathf::Deg2Rad * 0.5f);
     float halfW = halfH * aspect();
-    Vector3 local((viewport.x * 2 - 1) * halfW * viewport.z, (viewport.y * 2 - 1) * halfH * viewport.z, viewport.z);
+    Vector3 local((viewport.x * 2 - 1) * halfW * viewport.z, (viewport.y * 2 - 1) * halfH * viewport.z,
+                  viewport.z);
     const Transform& t = transform();
     return t.position() + t.rotation() * local;
 }
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& pixels) const {
-    return ViewportToWorldPoint(
-        {pixels.x / static_cast<float>(Screen::width()), pixels.y / static_cast<float>(Screen::height()), pixels.z});
+    return ViewportToWorldPoint({pixels.x / static_cast<float>(Screen::width()),
+                                 pixels.y / static_cast<float>(Screen::height()), pixels.z});
 }
 
 Ray Camera::ViewportPointToRay(const Vector3& viewport) const {

@@ -96,4 +96,6 @@ void Clock::Advance(double seconds) {
     s_offsetSeconds += seconds;
 }
 
-void Clock::Unpin() { s_pinned = false; }
+void Clock::Unpin() {
+    s_pinned = false;
+}

@@ -9,11 +9,21 @@ std::string FieldText::Quote(std::string_view s) {
     std::string out = "\"";
     for (unsigned char ch : s) {
         switch (ch) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (ch < 0x20) {
                 char buf[8];
@@ -70,7 +80,8 @@ private:
 
     static std::string Arr(std::initializer_list<double> vs) {
         std::string s = "[";
-        for (double v : vs) s += (s.size() > 1 ? "," : "") + FieldText::Number(v);
+        for (double v : vs)
+            s += (s.size() > 1 ? "," : "") + FieldText::Number(v);
         return s + "]";
     }
     void Put(const char* n, const std::string& value) {

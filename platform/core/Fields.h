@@ -53,7 +53,10 @@ public:
 template <class T> struct IsVector : std::false_type {};
 template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type {};
 
-template <class T> concept HasFieldList = requires(T& t, FieldVisitor& v) { t.VisitFields(v); };
+template <class T>
+concept HasFieldList = requires(T& t, FieldVisitor& v) {
+    t.VisitFields(v);
+};
 
 // Visits one field of any supported type: the visitor's own types, enums, Ref<T>, vectors of these,
 // fixed arrays and nested structs that declare CS_FIELDS.
@@ -75,12 +78,14 @@ template <class T> void VisitField(FieldVisitor& v, const char* name, T& field) 
             v.EndList();
         } else {
             v.BeginList(name, field.size());
-            for (auto& e : field) VisitField(v, "", e);
+            for (auto& e : field)
+                VisitField(v, "", e);
             v.EndList();
         }
     } else if constexpr (std::is_array_v<T>) {
         v.BeginList(name, std::extent_v<T>);
-        for (auto& e : field) VisitField(v, "", e);
+        for (auto& e : field)
+            VisitField(v, "", e);
         v.EndList();
     } else if constexpr (HasFieldList<T>) {
         v.BeginGroup(name);
@@ -99,22 +104,33 @@ template <class T> void VisitField(FieldVisitor& v, const char* name, T& field) 
 #define CS_EXPAND2(...) CS_EXPAND1(CS_EXPAND1(CS_EXPAND1(CS_EXPAND1(__VA_ARGS__))))
 #define CS_EXPAND1(...) __VA_ARGS__
 #define CS_FOR_EACH(macro, ...) __VA_OPT__(CS_EXPAND(CS_FOR_EACH_HELPER(macro, __VA_ARGS__)))
-#define CS_FOR_EACH_HELPER(macro, a1, ...) macro(a1) __VA_OPT__(CS_FOR_EACH_AGAIN CS_PARENS(macro, __VA_ARGS__))
+#define CS_FOR_EACH_HELPER(macro, a1, ...)                                                                   \
+    macro(a1) __VA_OPT__(CS_FOR_EACH_AGAIN CS_PARENS(macro, __VA_ARGS__))
 #define CS_FOR_EACH_AGAIN() CS_FOR_EACH_HELPER
 #define CS_VISIT_ONE(f) VisitField(v, #f, f);
 
 // For plain structs held in component fields: CS_FIELDS(a, b, c).
 #define CS_FIELDS(...)                                                                                       \
-    void VisitFields(FieldVisitor& v) { CS_FOR_EACH(CS_VISIT_ONE, __VA_ARGS__) }
+    void VisitFields(FieldVisitor& v) {                                                                      \
+        CS_FOR_EACH(CS_VISIT_ONE, __VA_ARGS__)                                                               \
+    }
 
 // In the body of every concrete component: CS_COMPONENT(ThisClass, BaseClass, field, field, ...).
 // The base's fields are visited first. A component class must be copyable (Instantiate copies it).
 #define CS_COMPONENT(Class, Base, ...)                                                                       \
 public:                                                                                                      \
-    static constexpr const char* StaticTypeName = #Class;                                                    \
-    const char* TypeName() const override { return #Class; }                                                 \
-    bool IsOfTypeName(std::string_view n) const override { return n == #Class || Base::IsOfTypeName(n); }    \
-    std::unique_ptr<Component> CloneComponent() const override { return std::make_unique<Class>(*this); }    \
+    static constexpr const char* StaticTypeName() {                                                          \
+        return #Class;                                                                                       \
+    }                                                                                                        \
+    const char* TypeName() const override {                                                                  \
+        return #Class;                                                                                       \
+    }                                                                                                        \
+    bool IsOfTypeName(std::string_view n) const override {                                                   \
+        return n == #Class || Base::IsOfTypeName(n);                                                         \
+    }                                                                                                        \
+    std::unique_ptr<Component> CloneComponent() const override {                                             \
+        return std::make_unique<Class>(*this);                                                               \
+    }                                                                                                        \
     void VisitFields(FieldVisitor& v) override {                                                             \
         Base::VisitFields(v);                                                                                \
         CS_FOR_EACH(CS_VISIT_ONE, __VA_ARGS__)                                                               \
@@ -125,8 +141,12 @@ private:
 // For abstract component bases that other components derive from: lists fields but cannot be cloned.
 #define CS_ABSTRACT_COMPONENT(Class, Base, ...)                                                              \
 public:                                                                                                      \
-    const char* TypeName() const override { return #Class; }                                                 \
-    bool IsOfTypeName(std::string_view n) const override { return n == #Class || Base::IsOfTypeName(n); }    \
+    const char* TypeName() const override {                                                                  \
+        return #Class;                                                                                       \
+    }                                                                                                        \
+    bool IsOfTypeName(std::string_view n) const override {                                                   \
+        return n == #Class || Base::IsOfTypeName(n);                                                         \
+    }                                                                                                        \
     void VisitFields(FieldVisitor& v) override {                                                             \
         Base::VisitFields(v);                                                                                \
         CS_FOR_EACH(CS_VISIT_ONE, __VA_ARGS__)                                                               \

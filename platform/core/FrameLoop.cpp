@@ -9,7 +9,8 @@ void FrameLoop::AddHook(FramePhase phase, std::function<void()> hook) {
 }
 
 void FrameLoop::RunHooks(FramePhase phase) {
-    for (auto& h : _hooks[static_cast<int>(phase)]) h();
+    for (auto& h : _hooks[static_cast<int>(phase)])
+        h();
 }
 
 void FrameLoop::Step(float unscaledSeconds) {

@@ -2,7 +2,9 @@
 
 #include "platform/core/World.h"
 
-GameObject::GameObject(std::string n) : name(std::move(n)) { _transform._gameObject = this; }
+GameObject::GameObject(std::string n) : name(std::move(n)) {
+    _transform._gameObject = this;
+}
 
 GameObject::~GameObject() = default;
 
@@ -39,7 +41,8 @@ Component* GameObject::GetComponentByTypeName(std::string_view typeName) const {
 
 std::string GameObject::Path() const {
     std::string path = name;
-    for (const Transform* t = _transform.parent(); t; t = t->parent()) path = t->gameObject().name + "/" + path;
+    for (const Transform* t = _transform.parent(); t; t = t->parent())
+        path = t->gameObject().name + "/" + path;
     return path;
 }
 
@@ -61,4 +64,6 @@ GameObject* GameObject::FindChild(std::string_view pathOrName) const {
     return at == this ? nullptr : const_cast<GameObject*>(at);
 }
 
-void DontDestroyOnLoad(GameObject& object) { World::Current().MarkDontDestroyOnLoad(object); }
+void DontDestroyOnLoad(GameObject& object) {
+    World::Current().MarkDontDestroyOnLoad(object);
+}

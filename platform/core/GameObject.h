@@ -110,11 +110,15 @@ private:
     bool _destroyed = false;      // OnDestroy has run; the object is about to be freed
 };
 
-template <class T> T* Component::GetComponent() const { return _gameObject->GetComponent<T>(); }
+template <class T> T* Component::GetComponent() const {
+    return _gameObject->GetComponent<T>();
+}
 template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
     return _gameObject->GetComponentInChildren<T>(includeInactive);
 }
-template <class T> T* Component::GetComponentInParent() const { return _gameObject->GetComponentInParent<T>(); }
+template <class T> T* Component::GetComponentInParent() const {
+    return _gameObject->GetComponentInParent<T>();
+}
 
 // Keeps a root object (and so its tree) alive across scene loads; a child marks its root.
 void DontDestroyOnLoad(GameObject& object);

@@ -5,6 +5,10 @@ namespace {
 int64_t g_nextInstanceId = 1;
 } // namespace
 
-Object::Object() : _instanceId(g_nextInstanceId++), _life(std::make_shared<ObjectLife>()) { _life->target = this; }
+Object::Object() : _instanceId(g_nextInstanceId++), _life(std::make_shared<ObjectLife>()) {
+    _life->target = this;
+}
 
-Object::~Object() { _life->target = nullptr; }
+Object::~Object() {
+    _life->target = nullptr;
+}

@@ -9,11 +9,14 @@ uint64_t SplitMix(uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
-uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+uint64_t Rotl(uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 } // namespace
 
 void Random::InitState(uint64_t seed) {
-    for (auto& s : s_state) s = SplitMix(seed);
+    for (auto& s : s_state)
+        s = SplitMix(seed);
 }
 
 // xoshiro256**
@@ -36,14 +39,19 @@ int Random::Range(int min, int max) {
     // Rejection keeps every value equally likely.
     uint64_t limit = UINT64_MAX - UINT64_MAX % span;
     uint64_t r;
-    do r = NextBits();
+    do
+        r = NextBits();
     while (r >= limit);
     return static_cast<int>(min + static_cast<int64_t>(r % span));
 }
 
-float Random::value() { return static_cast<float>(NextBits() >> 40) / static_cast<float>((1u << 24) - 1); }
+float Random::value() {
+    return static_cast<float>(NextBits() >> 40) / static_cast<float>((1u << 24) - 1);
+}
 
-float Random::Range(float min, float max) { return min + (max - min) * value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * value();
+}
 
 Vector2 Random::insideUnitCircle() {
     for (;;) {

@@ -27,7 +27,8 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(const T* t) : RefBase(t) {}
-    template <class U, class = std::enable_if_t<std::is_base_of_v<T, U>>> Ref(const Ref<U>& o) : RefBase(o.Get()) {}
+    template <class U, class = std::enable_if_t<std::is_base_of_v<T, U>>>
+    Ref(const Ref<U>& o) : RefBase(o.Get()) {}
 
     T* Get() const { return static_cast<T*>(GetObject()); }
     T* operator->() const {

@@ -17,9 +17,13 @@ SceneState& State() {
 }
 } // namespace
 
-void SceneManager::SetBuildList(std::vector<SceneInfo> scenes) { State().buildList = std::move(scenes); }
+void SceneManager::SetBuildList(std::vector<SceneInfo> scenes) {
+    State().buildList = std::move(scenes);
+}
 
-int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(State().buildList.size()); }
+int SceneManager::sceneCountInBuildSettings() {
+    return static_cast<int>(State().buildList.size());
+}
 
 const SceneInfo* SceneManager::SceneAt(int i) {
     auto& list = State().buildList;
@@ -28,7 +32,8 @@ const SceneInfo* SceneManager::SceneAt(int i) {
 
 void SceneManager::LoadScene(int buildIndex) {
     if (!SceneAt(buildIndex)) {
-        std::fprintf(stderr, "scene load: build index %d is outside the build list (0..%d); the scene stays\n",
+        std::fprintf(stderr,
+                     "scene load: build index %d is outside the build list (0..%d); the scene stays\n",
                      buildIndex, sceneCountInBuildSettings() - 1);
         return;
     }
@@ -42,12 +47,17 @@ void SceneManager::LoadScene(const std::string& name) {
             State().pending = static_cast<int>(i);
             return;
         }
-    std::fprintf(stderr, "scene load: no scene named \"%s\" in the build list; the scene stays\n", name.c_str());
+    std::fprintf(stderr, "scene load: no scene named \"%s\" in the build list; the scene stays\n",
+                 name.c_str());
 }
 
-Scene SceneManager::GetActiveScene() { return State().active; }
+Scene SceneManager::GetActiveScene() {
+    return State().active;
+}
 
-bool SceneManager::IsLoadPending() { return State().pending >= 0; }
+bool SceneManager::IsLoadPending() {
+    return State().pending >= 0;
+}
 
 void SceneManager::LoadSceneNow(int buildIndex) {
     const SceneInfo* info = SceneAt(buildIndex);
@@ -63,7 +73,8 @@ void SceneManager::LoadSceneNow(int buildIndex) {
     world.EndBuild();
     // Listeners may add listeners; take a copy.
     auto listeners = State().listeners;
-    for (auto& l : listeners) l(State().active);
+    for (auto& l : listeners)
+        l(State().active);
 }
 
 void SceneManager::ProcessPendingLoad() {

@@ -5,7 +5,9 @@
 
 namespace {
 uint64_t g_nextTextureId = 1;
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 } // namespace
 
 Texture::Texture(int width, int height, std::string name)

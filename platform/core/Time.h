@@ -3,7 +3,8 @@
 // run (a documented engine singleton); the frame loop advances it, tests may reset it.
 class Time {
 public:
-    // Seconds of game time this frame (unscaled time times the time scale); inside FixedUpdate, the fixed step.
+    // Seconds of game time this frame (unscaled time times the time scale); inside FixedUpdate, the fixed
+    // step.
     static float deltaTime() { return s_inFixedStep ? s_fixedDeltaTime : s_deltaTime; }
     static float unscaledDeltaTime() { return s_unscaledDeltaTime; }
     // Seconds of game time since the run started.
@@ -29,7 +30,8 @@ public:
 
 private:
     static inline float s_deltaTime = 0, s_unscaledDeltaTime = 0, s_time = 0, s_unscaledTime = 0;
-    static inline float s_timeScale = 1, s_fixedDeltaTime = 0.02f, s_fixedTime = 0, s_maximumDeltaTime = 1.0f / 3;
+    static inline float s_timeScale = 1, s_fixedDeltaTime = 0.02f, s_fixedTime = 0,
+                        s_maximumDeltaTime = 1.0f / 3;
     static inline long s_frameCount = 0;
     static inline bool s_inFixedStep = false;
 };

@@ -10,7 +10,8 @@
 
 Transform& Transform::root() {
     Transform* t = this;
-    while (t->_parent) t = t->_parent;
+    while (t->_parent)
+        t = t->_parent;
     return *t;
 }
 
@@ -28,8 +29,12 @@ void Transform::SetSiblingIndex(int index) {
     s.insert(s.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
+void Transform::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 bool Transform::IsChildOf(const Transform& other) const {
     for (const Transform* t = this; t; t = t->_parent)
@@ -39,7 +44,8 @@ bool Transform::IsChildOf(const Transform& other) const {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == _parent) return;
-    assert(!(parent && parent->IsChildOf(*this)) && "a transform cannot become a child of its own descendant");
+    assert(!(parent && parent->IsChildOf(*this)) &&
+           "a transform cannot become a child of its own descendant");
     bool wasActive = gameObject().activeInHierarchy();
     Vector3 pos = position();
     Quaternion rot = rotation();
@@ -66,7 +72,9 @@ glm::mat4 Transform::localToWorldMatrix() const {
     return _parent ? _parent->localToWorldMatrix() * local : local;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+glm::mat4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
 Vector3 Transform::position() const {
     return _parent ? _parent->TransformPoint(localPosition) : localPosition;
@@ -76,13 +84,17 @@ void Transform::SetPosition(const Vector3& world) {
     localPosition = _parent ? _parent->InverseTransformPoint(world) : world;
 }
 
-Quaternion Transform::rotation() const { return _parent ? _parent->rotation() * localRotation : localRotation; }
+Quaternion Transform::rotation() const {
+    return _parent ? _parent->rotation() * localRotation : localRotation;
+}
 
 void Transform::SetRotation(const Quaternion& world) {
     localRotation = glm::normalize(_parent ? glm::inverse(_parent->rotation()) * world : world);
 }
 
-Vector3 Transform::lossyScale() const { return _parent ? _parent->lossyScale() * localScale : localScale; }
+Vector3 Transform::lossyScale() const {
+    return _parent ? _parent->lossyScale() * localScale : localScale;
+}
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
     return Vector3(localToWorldMatrix() * glm::vec4(local, 1));

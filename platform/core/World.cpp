@@ -115,8 +115,8 @@ GameObject* World::Instantiate(const GameObject& original, Transform* parent, bo
     return copy;
 }
 
-GameObject* World::Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
-                               Transform* parent) {
+GameObject* World::Instantiate(const GameObject& original, const Vector3& position,
+                               const Quaternion& rotation, Transform* parent) {
     GameObject* copy = Instantiate(original, parent, false);
     copy->_transform.SetPosition(position);
     copy->_transform.SetRotation(rotation);
@@ -154,12 +154,15 @@ GameObject* World::Find(std::string_view nameOrPath) const {
     return nullptr;
 }
 
-void World::BeginBuild() { ++_buildDepth; }
+void World::BeginBuild() {
+    ++_buildDepth;
+}
 
 void World::EndBuild() {
     assert(_buildDepth > 0 && "EndBuild without BeginBuild");
     if (--_buildDepth > 0) return;
-    // Wake in creation order; roots wake their trees, so take each object once, from its top-most built ancestor.
+    // Wake in creation order; roots wake their trees, so take each object once, from its top-most built
+    // ancestor.
     std::vector<Ref<GameObject>> built;
     built.swap(_builtDuringBuild);
     for (auto& r : built) {
@@ -181,11 +184,13 @@ void World::Wake(GameObject& o) {
     std::function<void(GameObject&)> collect = [&](GameObject& g) {
         if (!g._activeSelf || g._destroyPending) return;
         tree.push_back(&g);
-        for (Transform* child : g._transform.Children()) collect(child->gameObject());
+        for (Transform* child : g._transform.Children())
+            collect(child->gameObject());
     };
     collect(o);
     for (GameObject* g : tree)
-        for (size_t i = 0; i < g->_components.size(); ++i) CallAwake(*g->_components[i]);
+        for (size_t i = 0; i < g->_components.size(); ++i)
+            CallAwake(*g->_components[i]);
     for (GameObject* g : tree) {
         for (size_t i = 0; i < g->_components.size(); ++i) {
             Component& c = *g->_components[i];
@@ -204,8 +209,10 @@ void World::CallDisable(Component& c) {
 }
 
 void World::Deactivate(GameObject& o) {
-    for (size_t i = 0; i < o._components.size(); ++i) CallDisable(*o._components[i]);
-    for (Transform* child : o._transform.Children()) Deactivate(child->gameObject());
+    for (size_t i = 0; i < o._components.size(); ++i)
+        CallDisable(*o._components[i]);
+    for (Transform* child : o._transform.Children())
+        Deactivate(child->gameObject());
 }
 
 void World::OnActivationMaybeChanged(GameObject& root, bool wasActive) {
@@ -251,7 +258,9 @@ void World::OnComponentEnabledChanged(Component& c) {
 }
 
 namespace {
-bool Runs(const Component& c) { return c.enabled() && c.gameObject().activeInHierarchy(); }
+bool Runs(const Component& c) {
+    return c.enabled() && c.gameObject().activeInHierarchy();
+}
 } // namespace
 
 void World::RunPendingStarts() {
@@ -275,16 +284,22 @@ void World::RunPendingStarts() {
 #define CS_WORLD_PASS(call)                                                                                  \
     for (size_t oi = 0, on = _objects.size(); oi < on && oi < _objects.size(); ++oi) {                       \
         GameObject* o = _objects[oi].get();                                                                  \
-        if (o->_destroyPending || !o->activeInHierarchy()) continue;                                        \
+        if (o->_destroyPending || !o->activeInHierarchy()) continue;                                         \
         for (size_t ci = 0; ci < o->_components.size(); ++ci) {                                              \
             Component* c = o->_components[ci].get();                                                         \
             if (c->_started && c->_enabled && o->activeInHierarchy()) c->call();                             \
         }                                                                                                    \
     }
 
-void World::RunFixedUpdate() { CS_WORLD_PASS(FixedUpdate) }
-void World::RunUpdate() { CS_WORLD_PASS(Update) }
-void World::RunLateUpdate() { CS_WORLD_PASS(LateUpdate) }
+void World::RunFixedUpdate() {
+    CS_WORLD_PASS(FixedUpdate)
+}
+void World::RunUpdate() {
+    CS_WORLD_PASS(Update)
+}
+void World::RunLateUpdate() {
+    CS_WORLD_PASS(LateUpdate)
+}
 #undef CS_WORLD_PASS
 
 void World::DestroyNow(Component& c) {
@@ -303,11 +318,13 @@ void World::DestroyNow(GameObject& root) {
         g._destroyed = true;
         tree.push_back(&g);
         g._destroyPending = true;
-        for (Transform* child : g._transform.Children()) collect(child->gameObject());
+        for (Transform* child : g._transform.Children())
+            collect(child->gameObject());
     };
     collect(root);
     for (GameObject* g : tree)
-        for (size_t i = 0; i < g->_components.size(); ++i) CallDisable(*g->_components[i]);
+        for (size_t i = 0; i < g->_components.size(); ++i)
+            CallDisable(*g->_components[i]);
     for (GameObject* g : tree)
         for (size_t i = 0; i < g->_components.size(); ++i)
             if (g->_components[i]->_awoken) g->_components[i]->OnDestroy();
@@ -342,7 +359,8 @@ void World::FlushDestroys() {
 
 void World::DestroyScene(bool everything) {
     for (auto& o : _objects)
-        if (!o->_transform.parent() && (everything || !o->_dontDestroyOnLoad)) _pendingDestroy.emplace_back(o.get());
+        if (!o->_transform.parent() && (everything || !o->_dontDestroyOnLoad))
+            _pendingDestroy.emplace_back(o.get());
     if (everything)
         for (auto& t : _templates)
             if (!t->_transform.parent()) _pendingDestroy.emplace_back(t.get());

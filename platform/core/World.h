@@ -23,7 +23,8 @@ public:
     // Copies an object with its whole tree and components; Refs that pointed inside the tree point
     // into the copy. The copy joins the current scene under `parent`, keeping the original's local
     // pose (or its world pose with worldPositionStays), and wakes unless a scene build is running.
-    GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr, bool worldPositionStays = false);
+    GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr,
+                            bool worldPositionStays = false);
     GameObject* Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
                             Transform* parent = nullptr);
 
@@ -41,7 +42,8 @@ public:
         std::vector<T*> out;
         for (auto& o : _objects)
             if (!o->_destroyPending && o->activeInHierarchy())
-                for (T* t : o->GetComponents<T>()) out.push_back(t);
+                for (T* t : o->GetComponents<T>())
+                    out.push_back(t);
         return out;
     }
     // The first active object with this name, or the first whose path ends with "Parent/Child".
@@ -88,13 +90,18 @@ private:
 };
 
 // Shorthands the game's code reads like the engine's own API.
-template <class T> T* FindObjectOfType() { return World::Current().FindObjectOfType<T>(); }
-template <class T> std::vector<T*> FindObjectsOfType() { return World::Current().FindObjectsOfType<T>(); }
-inline GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr, bool worldPositionStays = false) {
+template <class T> T* FindObjectOfType() {
+    return World::Current().FindObjectOfType<T>();
+}
+template <class T> std::vector<T*> FindObjectsOfType() {
+    return World::Current().FindObjectsOfType<T>();
+}
+inline GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr,
+                               bool worldPositionStays = false) {
     return World::Current().Instantiate(original, parent, worldPositionStays);
 }
-inline GameObject* Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
-                               Transform* parent = nullptr) {
+inline GameObject* Instantiate(const GameObject& original, const Vector3& position,
+                               const Quaternion& rotation, Transform* parent = nullptr) {
     return World::Current().Instantiate(original, position, rotation, parent);
 }
 // Copies a component's object and returns the copy's component of the same place.

@@ -20,16 +20,18 @@ std::vector<PendingEvent>& Pending() {
 }
 
 const char* const kNames[] = {
-    "none", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o", "p", "q", "r", "s", "t",
-    "u", "v", "w", "x", "y", "z", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "space", "return", "escape",
-    "backspace", "tab", "left", "right", "up", "down", "f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8", "f9", "f10",
-    "f11", "f12"};
+    "none", "a",     "b",      "c",      "d",         "e",   "f",    "g",     "h",   "i",    "j",  "k",
+    "l",    "m",     "n",      "o",      "p",         "q",   "r",    "s",     "t",   "u",    "v",  "w",
+    "x",    "y",     "z",      "0",      "1",         "2",   "3",    "4",     "5",   "6",    "7",  "8",
+    "9",    "space", "return", "escape", "backspace", "tab", "left", "right", "up",  "down", "f1", "f2",
+    "f3",   "f4",    "f5",     "f6",     "f7",        "f8",  "f9",   "f10",   "f11", "f12"};
 static_assert(sizeof kNames / sizeof kNames[0] == static_cast<size_t>(KeyCode::Count));
 } // namespace
 
 KeyCode KeyCodeFromName(std::string_view name) {
     std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     if (lower == "enter") lower = "return";
     if (lower == "esc") lower = "escape";
     for (size_t i = 1; i < static_cast<size_t>(KeyCode::Count); ++i)
@@ -37,22 +39,36 @@ KeyCode KeyCodeFromName(std::string_view name) {
     return KeyCode::None;
 }
 
-const char* KeyCodeName(KeyCode key) { return kNames[static_cast<size_t>(key)]; }
-
-Vector2 Input::pointerViewport() {
-    return {s_pointer.x / static_cast<float>(Screen::width()), s_pointer.y / static_cast<float>(Screen::height())};
+const char* KeyCodeName(KeyCode key) {
+    return kNames[static_cast<size_t>(key)];
 }
 
-void InputFeed::MovePointer(Vector2 pixels) { Pending().push_back({PendingEvent::Move, pixels}); }
-void InputFeed::PressPointer() { Pending().push_back({PendingEvent::Press}); }
-void InputFeed::ReleasePointer() { Pending().push_back({PendingEvent::Release}); }
-void InputFeed::PressKey(KeyCode k) { Pending().push_back({PendingEvent::KeyPress, {}, k}); }
-void InputFeed::ReleaseKey(KeyCode k) { Pending().push_back({PendingEvent::KeyRelease, {}, k}); }
+Vector2 Input::pointerViewport() {
+    return {s_pointer.x / static_cast<float>(Screen::width()),
+            s_pointer.y / static_cast<float>(Screen::height())};
+}
+
+void InputFeed::MovePointer(Vector2 pixels) {
+    Pending().push_back({PendingEvent::Move, pixels});
+}
+void InputFeed::PressPointer() {
+    Pending().push_back({PendingEvent::Press});
+}
+void InputFeed::ReleasePointer() {
+    Pending().push_back({PendingEvent::Release});
+}
+void InputFeed::PressKey(KeyCode k) {
+    Pending().push_back({PendingEvent::KeyPress, {}, k});
+}
+void InputFeed::ReleaseKey(KeyCode k) {
+    Pending().push_back({PendingEvent::KeyRelease, {}, k});
+}
 
 void InputFeed::ApplyFrame() {
     Input::s_previousPointer = Input::s_pointer;
     Input::s_pointerDown = Input::s_pointerUp = false;
-    for (auto& k : Input::s_keys) k &= Input::kHeld;
+    for (auto& k : Input::s_keys)
+        k &= Input::kHeld;
 
     auto& events = Pending();
     size_t used = 0;
@@ -88,5 +104,6 @@ void InputFeed::Reset() {
     Pending().clear();
     Input::s_pointer = Input::s_previousPointer = {0, 0};
     Input::s_pointerDown = Input::s_pointerHeld = Input::s_pointerUp = false;
-    for (auto& k : Input::s_keys) k = 0;
+    for (auto& k : Input::s_keys)
+        k = 0;
 }
