@@ -1,0 +1,50 @@
+// cornershop: the game in a window, or headless for tests and scenario scripts.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "app/CommandLine.h"
+#include "app/GameRun.h"
+#include "app/ScenarioRunner.h"
+
+namespace {
+int RunHeadless(GameRun& run, const CommandLine& options) {
+    if (!options.script) {
+        long frames = options.frames < 0 ? 0 : options.frames;
+        for (long i = 0; i < frames; ++i)
+            run.Frame();
+        return 0;
+    }
+    ScenarioRunner runner(run, std::cout, std::cerr);
+    if (*options.script == "-") return runner.Run(std::cin, "<stdin>", true);
+    std::ifstream file(*options.script);
+    if (!file) {
+        std::cerr << "cornershop: cannot open the script " << *options.script << "\n";
+        return 2;
+    }
+    return runner.Run(file, *options.script, false);
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    CommandLine options;
+    std::string error;
+    if (!options.Parse(std::vector<std::string>(argv + 1, argv + argc), error)) {
+        std::cerr << "cornershop: " << error << "\n" << CommandLine::Usage();
+        return 2;
+    }
+    if (options.help) {
+        std::cout << CommandLine::Usage();
+        return 0;
+    }
+    if (!options.headless) {
+        std::cerr << "cornershop: this build has no window yet; run with --headless\n";
+        return 2;
+    }
+    GameRun run(options);
+    if (!run.Start(error)) {
+        std::cerr << "cornershop: " << error << "\n";
+        return 2;
+    }
+    return RunHeadless(run, options);
+}
