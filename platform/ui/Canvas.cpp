@@ -6,7 +6,6 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
-#include "platform/core/World.h"
 #include "platform/ui/RectTransform.h"
 
 float Canvas::scaleFactor() const {
@@ -49,11 +48,23 @@ void Canvas::FitToScreen() {
     rt.Sync();
 }
 
+void Canvas::OnEnable() {
+    if (std::find(s_enabled.begin(), s_enabled.end(), this) == s_enabled.end()) s_enabled.emplace_back(this);
+}
+
+void Canvas::OnDisable() {
+    std::erase_if(s_enabled, [this](const Ref<Canvas>& c) { return c.Get() == this || !c; });
+}
+
 std::vector<Canvas*> Canvas::RootCanvases() {
     std::vector<Canvas*> out;
-    for (Canvas* c : World::Current().FindObjectsOfType<Canvas>())
-        if (c->enabled() && c->IsRoot()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    for (const Ref<Canvas>& ref : s_enabled)
+        if (Canvas* c = ref.Get();
+            c && c->isActiveAndEnabled() && !c->gameObject().IsDestroyPending() && c->IsRoot())
+            out.push_back(c);
+    std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->GetInstanceID() < b->GetInstanceID();
+    });
     return out;
 }

@@ -12,6 +12,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 
 class RectTransform;
 
@@ -31,7 +32,14 @@ public:
     bool IsRoot() const;
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     // Active, enabled root canvases in drawing order.
     static std::vector<Canvas*> RootCanvases();
+
+private:
+    // The enabled canvases of active objects, so that the UI passes never scan the whole scene.
+    // Part of the UI's singleton state, kept by OnEnable and OnDisable.
+    static inline std::vector<Ref<Canvas>> s_enabled;
 };

@@ -34,13 +34,20 @@ UiRect RectTransform::rect() const {
     return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
 }
 
-Vector2 RectTransform::AnchorReference() const {
-    const RectTransform* parent = ParentRect(*this);
-    if (!parent) return {0, 0};
-    UiRect pr = parent->rect();
+Vector2 RectTransform::ReferenceIn(const UiRect& pr) const {
     Vector2 lo = pr.min() + anchorMin * pr.size();
     Vector2 hi = pr.min() + anchorMax * pr.size();
     return lo + (hi - lo) * pivot;
+}
+
+Vector2 RectTransform::AnchorReference() const {
+    const RectTransform* parent = ParentRect(*this);
+    return parent ? ReferenceIn(parent->rect()) : Vector2(0, 0);
+}
+
+UiRect RectTransform::RectUnder(const RectTransform* parent, const UiRect& parentRect) const {
+    Vector2 s = (anchorMax - anchorMin) * (parent ? parentRect.size() : Vector2(0, 0)) + sizeDelta;
+    return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
 }
 
 int64_t RectTransform::LineageOf(const Transform* parent) {
@@ -50,8 +57,13 @@ int64_t RectTransform::LineageOf(const Transform* parent) {
 }
 
 void RectTransform::Sync() {
-    const int64_t parentLineage = LineageOf(transform().parent());
-    const Vector2 reference = AnchorReference();
+    const RectTransform* parent = ParentRect(*this);
+    SyncUnder(parent, parent ? parent->rect() : UiRect{});
+}
+
+void RectTransform::SyncUnder(const RectTransform* parent, const UiRect& pr) {
+    const int64_t parentLineage = parent ? parent->_lineage : LineageOf(transform().parent());
+    const Vector2 reference = parent ? ReferenceIn(pr) : Vector2(0, 0);
     if (parentLineage == _syncedParentLineage) {
         Vector2 shift = reference - _syncedReference;
         if (shift.x != 0 || shift.y != 0) {
@@ -67,8 +79,16 @@ void RectTransform::SyncAncestry() {
     std::vector<RectTransform*> chain;
     for (Transform* t = &transform(); t; t = t->parent())
         if (auto* rt = t->gameObject().GetComponent<RectTransform>()) chain.push_back(rt);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        (*it)->Sync();
+    const RectTransform* above = nullptr;
+    UiRect aboveRect;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        RectTransform* rt = *it;
+        const RectTransform* parent = ParentRect(*rt);
+        const UiRect parentRect = parent == above ? aboveRect : (parent ? parent->rect() : UiRect{});
+        rt->SyncUnder(parent, parentRect);
+        above = rt;
+        aboveRect = rt->RectUnder(parent, parentRect);
+    }
 }
 
 Vector2 RectTransform::anchoredPosition() {

@@ -58,11 +58,17 @@ public:
     // geometry queries run it for the element and its ancestors.
     void Sync();
     void SyncAncestry();
+    // Sync for a pass that walks the tree top-down and already knows the parent's RectTransform
+    // (null when the parent is not a UI element) and its rectangle.
+    void SyncUnder(const RectTransform* parent, const UiRect& parentRect);
+    // rect() for such a pass.
+    UiRect RectUnder(const RectTransform* parent, const UiRect& parentRect) const;
 
 private:
     // Identifies an element and every copy made of it, so that an element of a copied tree sees its
     // parent's copy as the same parent.
     static int64_t LineageOf(const Transform* parent);
+    Vector2 ReferenceIn(const UiRect& parentRect) const;
     int64_t _lineage = GetInstanceID();
     int64_t _syncedParentLineage = -1; // the parent's lineage when last synced; -1 never, 0 no parent
     Vector2 _syncedReference{0, 0};

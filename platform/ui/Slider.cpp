@@ -87,15 +87,12 @@ void Slider::UpdateVisuals() {
 
 void Slider::SetFromPointer(Vector2 at) {
     // The track is the area the fill (or else the handle) moves in: its parent, or the slider itself.
-    RectTransform* track = nullptr;
-    if (RectTransform* f = fillRect.Get())
-        track = f->gameObject().transform().parent()
-                    ? RectTransform::Of(f->transform().parent()->gameObject())
-                    : nullptr;
-    if (!track)
-        if (RectTransform* h = handleRect.Get())
-            track =
-                h->transform().parent() ? RectTransform::Of(h->transform().parent()->gameObject()) : nullptr;
+    auto parentRect = [](RectTransform* rt) -> RectTransform* {
+        Transform* p = rt ? rt->transform().parent() : nullptr;
+        return p ? RectTransform::Of(p->gameObject()) : nullptr;
+    };
+    RectTransform* track = parentRect(fillRect.Get());
+    if (!track) track = parentRect(handleRect.Get());
     if (!track) track = RectTransform::Of(gameObject());
     if (!track) return;
     Vector3 c[4];

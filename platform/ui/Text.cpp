@@ -38,6 +38,25 @@ Vector2 Text::PreferredSize() {
     return TextLayout::Measure(text, *f, static_cast<float>(fontSize), 0, lineSpacing);
 }
 
+const LaidOutText& Text::CachedLayout(Font& f, Vector2 box, float pixelsPerUnit) {
+    const TextStyle style = Style(f);
+    const TextStyle& c = _cache.style;
+    const bool same = _cache.font == &f && _cache.text == text && _cache.box == box &&
+                      _cache.pixelsPerUnit == pixelsPerUnit && c.fontSize == style.fontSize &&
+                      c.alignment == style.alignment && c.wrap == style.wrap &&
+                      c.lineSpacing == style.lineSpacing && c.bestFit == style.bestFit &&
+                      c.minSize == style.minSize && c.maxSize == style.maxSize;
+    if (!same) {
+        _cache.text = text;
+        _cache.font = &f;
+        _cache.style = style;
+        _cache.box = box;
+        _cache.pixelsPerUnit = pixelsPerUnit;
+        _cache.laid = TextLayout::Layout(text, style, box, pixelsPerUnit);
+    }
+    return _cache.laid;
+}
+
 void Text::Populate(std::vector<DrawQuad>& out, float groupAlpha) {
     RectTransform* rt = rectTransform();
     Font* f = ResolvedFont();
@@ -50,7 +69,7 @@ void Text::Populate(std::vector<DrawQuad>& out, float groupAlpha) {
     const float pixelsPerUnit = glm::length(ay);
     if (pixelsPerUnit <= 1e-6f || glm::length(ax) <= 1e-6f) return;
     const UiRect r = rt->rect();
-    const LaidOutText laid = TextLayout::Layout(text, Style(*f), r.size(), pixelsPerUnit);
+    const LaidOutText& laid = CachedLayout(*f, r.size(), pixelsPerUnit);
 
     // Unrotated labels put each glyph on whole pixels, so that pictures drawn at their raster size
     // land texel on pixel and stay sharp.

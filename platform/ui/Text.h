@@ -42,4 +42,15 @@ public:
 
 private:
     TextStyle Style(Font& f) const;
+    // The last drawn layout and what it was made from: labels rarely change between frames.
+    struct Cache {
+        std::string text;
+        const Font* font = nullptr;
+        TextStyle style;
+        Vector2 box{-1, -1};
+        float pixelsPerUnit = -1;
+        LaidOutText laid;
+    };
+    const LaidOutText& CachedLayout(Font& f, Vector2 box, float pixelsPerUnit);
+    Cache _cache;
 };

@@ -14,24 +14,42 @@ namespace {
 
 void CollectFrom(GameObject& o, GroupState state, std::vector<UiGraphicEntry>& out) {
     if (!o.activeSelf() || o.IsDestroyPending()) return;
-    for (CanvasGroup* g : o.GetComponents<CanvasGroup>())
-        if (g->enabled()) state = g->Apply(state);
-    for (Graphic* g : o.GetComponents<Graphic>())
-        if (g->enabled()) out.push_back({g, state});
+    for (auto& c : o.Components())
+        if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && g->enabled()) state = g->Apply(state);
+    // Groups only ever lower alpha and clear flags further down, so an invisible, inert subtree
+    // has nothing to draw or to hit.
+    if (state.alpha <= 0 && !(state.blocksRaycasts && state.interactable)) return;
+    for (auto& c : o.Components())
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) out.push_back({g, state});
     for (Transform* child : o.transform().Children())
         CollectFrom(child->gameObject(), state, out);
 }
 
-void LayoutFrom(GameObject& o) {
+// `parent` is the parent's RectTransform (null when it is not a UI element) and `parentRect` its
+// rectangle, handed down so that no element looks its ancestors up again.
+void LayoutFrom(GameObject& o, RectTransform* parent, const UiRect& parentRect) {
     if (!o.activeSelf() || o.IsDestroyPending()) return;
-    if (RectTransform* rt = RectTransform::Of(o)) rt->Sync();
-    if (auto* group = o.GetComponent<LayoutGroup>(); group && group->enabled()) group->ApplyLayout();
-    for (Selectable* s : o.GetComponents<Selectable>()) {
-        if (auto* slider = dynamic_cast<Slider*>(s)) slider->UpdateVisuals();
-        s->UpdateTint();
+    RectTransform* rt = nullptr;
+    LayoutGroup* group = nullptr;
+    for (auto& c : o.Components()) {
+        Component* comp = c.get();
+        if (!rt)
+            if ((rt = dynamic_cast<RectTransform*>(comp))) continue;
+        if (!group)
+            if ((group = dynamic_cast<LayoutGroup*>(comp))) continue;
+        if (auto* s = dynamic_cast<Selectable*>(comp)) {
+            if (auto* slider = dynamic_cast<Slider*>(s)) slider->UpdateVisuals();
+            s->UpdateTint();
+        }
     }
+    UiRect rect;
+    if (rt) {
+        rt->SyncUnder(parent, parentRect);
+        rect = rt->RectUnder(parent, parentRect);
+    }
+    if (group && group->enabled()) group->ApplyLayout();
     for (Transform* child : o.transform().Children())
-        LayoutFrom(child->gameObject());
+        LayoutFrom(child->gameObject(), rt, rect);
 }
 
 } // namespace
@@ -44,7 +62,7 @@ void InstallUi(FrameLoop& loop) {
 void RunUiLayout() {
     for (Canvas* c : Canvas::RootCanvases()) {
         c->FitToScreen();
-        LayoutFrom(c->gameObject());
+        LayoutFrom(c->gameObject(), nullptr, UiRect{});
     }
 }
 

@@ -29,5 +29,6 @@ struct UiGraphicEntry {
     Graphic* graphic;
     GroupState group; // the canvas groups above it, multiplied
 };
-// Every enabled graphic of the active root canvases, in drawing order.
+// Every enabled graphic of the active root canvases that can be seen or hit, in drawing order
+// (subtrees whose groups make them invisible and inert are left out).
 std::vector<UiGraphicEntry> CollectUiGraphics();

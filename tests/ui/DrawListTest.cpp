@@ -73,6 +73,12 @@ TEST_F(UiTest, LabelsDrawSharpGlyphsInsideTheirRectangle) {
     const GlyphImage& two = label->ResolvedFont()->Glyph(U'2', 20);
     EXPECT_FLOAT_EQ(quads[1].corners[2].x - quads[1].corners[0].x, static_cast<float>(two.width));
 
+    // A counting label redraws every new value.
+    label->text = "12";
+    EXPECT_EQ(BuildUiDrawList().size(), 2u);
+    label->alignment = TextAnchor::MiddleLeft;
+    EXPECT_LT(BuildUiDrawList()[0].corners[0].x, 130);
+
     // Best fit shrinks a long label into its box.
     label->text = "Ad Not Available !!";
     label->bestFit = true;
