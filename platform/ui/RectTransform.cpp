@@ -50,9 +50,14 @@ UiRect RectTransform::RectUnder(const RectTransform* parent, const UiRect& paren
     return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
 }
 
+int64_t RectTransform::Lineage() const {
+    if (_lineage == 0) _lineage = gameObject().GetInstanceID();
+    return _lineage;
+}
+
 int64_t RectTransform::LineageOf(const Transform* parent) {
     if (!parent) return 0;
-    if (auto* rt = parent->gameObject().GetComponent<RectTransform>()) return rt->_lineage;
+    if (auto* rt = parent->gameObject().GetComponent<RectTransform>()) return rt->Lineage();
     return parent->gameObject().GetInstanceID();
 }
 
@@ -62,7 +67,7 @@ void RectTransform::Sync() {
 }
 
 void RectTransform::SyncUnder(const RectTransform* parent, const UiRect& pr) {
-    const int64_t parentLineage = parent ? parent->_lineage : LineageOf(transform().parent());
+    const int64_t parentLineage = parent ? parent->Lineage() : LineageOf(transform().parent());
     const Vector2 reference = parent ? ReferenceIn(pr) : Vector2(0, 0);
     if (parentLineage == _syncedParentLineage) {
         Vector2 shift = reference - _syncedReference;

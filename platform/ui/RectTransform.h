@@ -66,10 +66,13 @@ public:
 
 private:
     // Identifies an element and every copy made of it, so that an element of a copied tree sees its
-    // parent's copy as the same parent.
+    // parent's copy as the same parent: the id of the object it was first asked on, which copies
+    // keep. A parent that is not (yet) a UI element goes by its object's id, so gaining a
+    // RectTransform later (a canvas woken after its scene was built) is no change of parent.
     static int64_t LineageOf(const Transform* parent);
+    int64_t Lineage() const;
     Vector2 ReferenceIn(const UiRect& parentRect) const;
-    int64_t _lineage = GetInstanceID();
+    mutable int64_t _lineage = 0;      // 0 until first asked
     int64_t _syncedParentLineage = -1; // the parent's lineage when last synced; -1 never, 0 no parent
     Vector2 _syncedReference{0, 0};
 };

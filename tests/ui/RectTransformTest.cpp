@@ -167,3 +167,18 @@ TEST_F(UiTest, ReparentingKeepsThePoseAndCopiedTreesKeepTheirAnchoring) {
     ExpectRect(copyTag->WorldRect(), 740 - 10 - 80, 860 + 10, 80, 30, "price tag");
     EXPECT_NEAR(copyTag->anchoredPosition().x, -10, 1e-3f);
 }
+
+TEST_F(UiTest, ACanvasWokenAfterItsSceneIsBuiltStillAnchorsItsChildren) {
+    // A builder adds the canvas to a plain object; its RectTransform only comes when it wakes.
+    World::Current().BeginBuild();
+    GameObject* root = GameObject::Create("Canvas");
+    root->AddComponent<Canvas>();
+    RectTransform* corner = RectTransform::Create("Coins", &root->transform());
+    corner->anchorMin = corner->anchorMax = corner->pivot = {1, 1};
+    corner->sizeDelta = {200, 80};
+    corner->SetAnchoredPosition({-20, -20});
+    World::Current().EndBuild();
+    Frames();
+    ASSERT_TRUE(RectTransform::Of(*root));
+    ExpectRect(corner->WorldRect(), 1080 - 20 - 200, 1920 - 20 - 80, 200, 80, "top-right corner");
+}
