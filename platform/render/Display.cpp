@@ -18,6 +18,7 @@ std::unique_ptr<Display> Display::OpenWindow(const WindowOptions& options, std::
     if (!d->_window) return nullptr;
     GlRenderer::Options gl;
     gl.presentToWindow = true;
+    gl.samples = options.samples;
     auto renderer = GlRenderer::Create(gl, error);
     if (!renderer) return nullptr;
     d->_description = "window (" + d->_window->videoDriver() + "), " + renderer->Describe();
@@ -25,7 +26,7 @@ std::unique_ptr<Display> Display::OpenWindow(const WindowOptions& options, std::
     return d;
 }
 
-std::unique_ptr<Display> Display::OpenOffscreen(int width, int height, std::string& error) {
+std::unique_ptr<Display> Display::OpenOffscreen(int width, int height, std::string& error, int samples) {
     std::unique_ptr<Display> d(new Display());
     d->_kind = Kind::Offscreen;
     std::string eglError;
@@ -46,7 +47,9 @@ std::unique_ptr<Display> Display::OpenOffscreen(int width, int height, std::stri
         }
         how = "hidden SDL window (" + d->_window->videoDriver() + ")";
     }
-    auto renderer = GlRenderer::Create({}, error);
+    GlRenderer::Options gl;
+    gl.samples = samples;
+    auto renderer = GlRenderer::Create(gl, error);
     if (!renderer) return nullptr;
     Screen::SetSize(width, height);
     d->_description = "offscreen " + how + ", " + renderer->Describe();

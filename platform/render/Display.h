@@ -29,8 +29,8 @@ public:
     // A window with the GL renderer; null, with the reason in `error`, when it cannot open.
     static std::unique_ptr<Display> OpenWindow(const WindowOptions& options, std::string& error);
     // The GL renderer drawing `width` x `height` pixels with no window: EGL's surfaceless platform,
-    // or else a hidden SDL window. Sets Screen to that size.
-    static std::unique_ptr<Display> OpenOffscreen(int width, int height, std::string& error);
+    // or else a hidden SDL window. Sets Screen to that size. `samples`: multisampling, 0 for none.
+    static std::unique_ptr<Display> OpenOffscreen(int width, int height, std::string& error, int samples = 4);
     // The null renderer; sets Screen to `width` x `height`.
     static std::unique_ptr<Display> OpenHeadless(int width, int height);
     ~Display();

@@ -478,6 +478,10 @@ void GlRenderer::Draw(const RenderList& list) {
     if (gl.frame % 120 == 0) gl.Sweep();
 }
 
+void GlRenderer::Finish() {
+    glFinish();
+}
+
 std::shared_ptr<Texture> GlRenderer::CaptureFrame() {
     State& gl = *_gl;
     if (!gl.hasFrame) return nullptr;

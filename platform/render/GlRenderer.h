@@ -18,6 +18,7 @@ public:
     static std::unique_ptr<GlRenderer> Create(const Options& options, std::string& error);
     ~GlRenderer() override;
 
+    void Finish() override;
     std::shared_ptr<Texture> CaptureFrame() override;
     // The GL version and renderer strings of the context, for logs.
     std::string Describe() const;

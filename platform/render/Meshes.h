@@ -11,7 +11,7 @@ namespace Meshes {
 std::shared_ptr<Mesh> Box(const Vector3& size = {1, 1, 1});
 // A box of `size` whose edges and corners are rounded with `radius` (clamped to half the smallest
 // side), `segments` steps per quarter round.
-std::shared_ptr<Mesh> RoundedBox(const Vector3& size = {1, 1, 1}, float radius = 0.1f, int segments = 4);
+std::shared_ptr<Mesh> RoundedBox(const Vector3& size = {1, 1, 1}, float radius = 0.1f, int segments = 3);
 // Upright along Y: `height` from -height/2 to +height/2, with both caps.
 std::shared_ptr<Mesh> Cylinder(float radius = 0.5f, float height = 1, int segments = 24);
 // Upright along Y: base disc at -height/2, apex at +height/2.

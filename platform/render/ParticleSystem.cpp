@@ -154,8 +154,9 @@ void ParticleSystem::Simulate(float dt) {
         EmitOver(before, now);
         if (!looping && now >= duration) _run.emitting = false;
     }
+    // Particles that live in the object's axes fall along the world's (or the screen's) down.
     Vector3 gravity(0, -kGravity * gravityModifier, 0);
-    if (space == ParticleSpace::Local) gravity = transform().InverseTransformDirection(gravity);
+    if (space != ParticleSpace::World) gravity = transform().InverseTransformDirection(gravity);
     const float keep = std::max(0.0f, 1.0f - drag * dt);
     for (Particle& p : _run.particles) {
         p.age += dt;

@@ -45,7 +45,7 @@ void Renderer::RenderFrame() {
 bool Renderer::SaveScreenshot(const std::string& path) {
     std::shared_ptr<Texture> frame = CaptureFrame();
     if (!frame) {
-        std::fprintf(stderr, "screenshot %s: this renderer draws no pixels (headless run without GL)\n",
+        std::fprintf(stderr, "screenshot %s: no frame to write (none drawn yet, or a headless renderer)\n",
                      path.c_str());
         return false;
     }

@@ -35,6 +35,8 @@ public:
     const RenderStats& lastFrameStats() const { return _stats; }
     long framesRendered() const { return _frames; }
 
+    // Waits until the last frame is fully drawn (GPU work included), for timing.
+    virtual void Finish() {}
     // The last frame's pixels, rows from the top, alpha 255; null when the backend draws none.
     virtual std::shared_ptr<Texture> CaptureFrame() = 0;
     // Writes the last frame to a PNG file; false, with what went wrong on stderr, when it cannot.

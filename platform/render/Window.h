@@ -14,6 +14,7 @@ struct WindowOptions {
     bool highDpi = true; // a drawable in the screen's real pixels
     bool vsync = true;
     bool hidden = false; // for offscreen use on a machine with a display
+    int samples = 4;     // multisampling of the renderer's frames; 0 turns it off
 };
 
 class Window {

@@ -124,8 +124,17 @@ TEST_F(RenderTest, ParticlesFollowGameTimeAndTheirSimulationSpace) {
     world->startSpeed = 0;
     world->shapeRadius = 0;
     world->gravityModifier = 1;
+    // An overlay emitter turned to shoot up the screen still drops its particles down the screen.
+    ParticleSystem* overlay = MakeSystem("overlay");
+    overlay->space = ParticleSpace::Overlay;
+    overlay->transform().SetEulerAngles({-90, 0, 0});
+    overlay->bursts = {{0, 1}};
+    overlay->startSpeed = 0;
+    overlay->shapeRadius = 0;
+    overlay->gravityModifier = 100;
     local->Play();
     world->Play();
+    overlay->Play();
     Frames(1);
     local->transform().localPosition = {5, 0, 0};
     world->transform().localPosition = {5, 0, 0};
@@ -134,6 +143,8 @@ TEST_F(RenderTest, ParticlesFollowGameTimeAndTheirSimulationSpace) {
     EXPECT_NEAR(world->ParticlePosition(0).x, 0, 1e-4f) << "a world particle stays where it was emitted";
     const float fallen = world->ParticlePosition(0).y;
     EXPECT_NEAR(fallen, -0.5f * 9.81f, 0.2f) << "one second of free fall";
+    EXPECT_NEAR(overlay->ParticlePosition(0).y, 100 * fallen, 20);
+    EXPECT_NEAR(overlay->ParticlePosition(0).z, 0, 1e-3f);
 
     Time::SetTimeScale(0);
     Frames(30);

@@ -4,6 +4,7 @@
 #include "platform/render/NullRenderer.h"
 #include "platform/render/RenderList.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/WorldText.h"
 
 TEST_F(RenderTest, TheFrameHoldsOnlyActiveEnabledRenderersInsideTheView) {
     MakeCamera({0, 0, -10});
@@ -95,4 +96,39 @@ TEST_F(RenderTest, ShadowCastersPutABlobOnTheirBaseAndOthersDoNot) {
     EXPECT_NEAR(b.center.x, 3, 0.5f);
     EXPECT_GT(b.radii.x, 0.5f) << "a little wider than the jar";
     EXPECT_GT(b.opacity, 0);
+}
+
+TEST_F(RenderTest, AWorldLabelIsAnchoredAboutItsOriginByItsAlignment) {
+    MakeCamera({0, 0, -10});
+    WorldText* label = GameObject::Create("caption")->AddComponent<WorldText>();
+    label->text = "All Sweet";
+    label->fontSize = 1;
+    NullRenderer r;
+    const struct {
+        TextAnchor alignment;
+        float x, y; // where the block's box sits: 0 starts at the origin, 1 ends there, 0.5 centred
+    } cases[] = {{TextAnchor::MiddleCenter, 0.5f, 0.5f},
+                 {TextAnchor::UpperLeft, 0, 1},
+                 {TextAnchor::LowerRight, 1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.alignment));
+        label->alignment = c.alignment;
+        RenderList frame = r.BuildFrame();
+        ASSERT_GE(frame.stats.Draws(DrawKind::Text), 1) << "no font? fonts-dejavu-core provides it";
+        Bounds ink;
+        for (const DrawItem& d : frame.transparent) {
+            ink.Encapsulate(d.worldBounds.min);
+            ink.Encapsulate(d.worldBounds.max);
+        }
+        const Vector2 size = label->size();
+        EXPECT_GT(size.x, 3) << "nine characters of one unit per em";
+        // Glyph ink sits a little inside the layout box; allow a tenth of the size.
+        EXPECT_NEAR(ink.min.x, -c.x * size.x, 0.15f);
+        EXPECT_NEAR(ink.max.x, (1 - c.x) * size.x, 0.15f);
+        EXPECT_LT(ink.max.y, (1 - c.y) * size.y + 0.1f);
+        EXPECT_GT(ink.min.y, -c.y * size.y - 0.1f);
+        EXPECT_NEAR(ink.center().y, (0.5f - c.y) * size.y, size.y * 0.25f);
+    }
+    label->text = "";
+    EXPECT_EQ(r.BuildFrame().stats.Draws(DrawKind::Text), 0);
 }
