@@ -6,6 +6,9 @@
 // When one update passes several callbacks, starts or ends of nested tweens, they all run in time
 // order; at the same time, in the order they were added. A nested tween reads its start value when
 // the sequence reaches it, so tweens of the same property one after another chain naturally.
+// Restart loops put every nested tween back to its start before each pass; Incremental loops of a
+// sequence play as Restart. A sequence's ease (default Linear) warps its whole timeline. Nested tweens
+// live and die with their sequence: killing the sequence does not run their OnKill.
 #include "platform/tween/Tween.h"
 
 namespace tween_detail {

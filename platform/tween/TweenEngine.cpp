@@ -402,8 +402,12 @@ void TweenEngine::Update(float scaledDelta, float unscaledDelta) {
         if (!IsRoot(h)) continue;
         TweenSlot& s = At(h.index);
         // A tween made during this frame waits for the next one.
-        if (s.createdFrame != frame && !s.paused && !s.dying)
-            StepRoot(h.index, s.ignoreTimeScale ? unscaledDelta : scaledDelta);
+        if (s.createdFrame != frame && !s.dying) {
+            if (!s.paused)
+                StepRoot(h.index, s.ignoreTimeScale ? unscaledDelta : scaledDelta);
+            else if (LinkDead(s))
+                DieWithLink(h.index);
+        }
         if (IsRoot(h)) _roots[kept++] = h;
     }
     for (size_t r = count; r < _roots.size(); ++r)
@@ -722,12 +726,13 @@ void TweenEngine::Apply(TweenSlot& s, double pos) {
         k = s.Endless() ? 0 : s.loops - 1;
         f = 1;
     } else {
-        k = std::floor(pos / s.duration);
+        const double loopsPassed = pos / s.duration;
+        k = std::floor(loopsPassed);
         if (!s.Endless() && k >= s.loops) {
             k = s.loops - 1;
             f = 1;
         } else {
-            f = std::clamp((pos - k * s.duration) / s.duration, 0.0, 1.0);
+            f = std::clamp(loopsPassed - k, 0.0, 1.0);
         }
     }
     const bool backward = s.loopType == LoopType::Yoyo && IsOdd(k);

@@ -37,7 +37,9 @@ struct CallbackSet {
     TweenCallback fn[4];
 };
 
-struct TweenSlot {
+// Fields an update reads come first, so that a step touches the first two or three cache lines of
+// a slot only; the rest is read when a tween starts, is built or is controlled.
+struct alignas(64) TweenSlot {
     uint32_t generation = 1;
     SlotState state = SlotState::Free;
     bool isSequence = false;
@@ -51,23 +53,24 @@ struct TweenSlot {
     bool dying = false;             // OnKill is running
     bool idLinked = false;
     int loops = 1; // -1: endless
-    int swings = 2;
-    float elasticity = 1, randomness = 90;
     uint32_t parent = NoSlot;
     uint32_t callbacks = NoSlot;
-    uint32_t idPrev = NoSlot, idNext = NoSlot;
-    uint32_t nextOrder = 0;
-    uint64_t idKey = 0;
-    uint64_t seed = 0;
     long createdFrame = 0;
     double time = -1; // seconds since it began advancing, delay included; -1 before that
     double delay = 0;
     double duration = 0; // one loop
-    double lastAddedStart = 0;
     Vector4 start{0}, end{0};
     std::shared_ptr<ObjectLife> link;
-    TweenGetter getter;
     TweenSetter setter;
+
+    int swings = 2;
+    float elasticity = 1, randomness = 90;
+    uint32_t idPrev = NoSlot, idNext = NoSlot;
+    uint32_t nextOrder = 0;
+    uint64_t idKey = 0;
+    uint64_t seed = 0;
+    double lastAddedStart = 0;
+    TweenGetter getter;
     std::vector<SequenceElement> elements; // sorted by (start, order); kept with its capacity for reuse
 
     bool Endless() const { return loops < 0; }

@@ -94,7 +94,8 @@ template <ColorTweenTarget T> Tween DOColor(T& target, Color to, float duration)
                                 target);
 }
 
-// The alpha of a colour alone, so that a colour tween of the same target may run beside it.
+// The alpha alone; the other channels are read back on every update. A DOColor of the same target
+// drives the alpha too, so run the two one after the other.
 template <ColorTweenTarget T> Tween DOFade(T& target, float alpha, float duration) {
     T* p = &target;
     return tween_detail::LinkTo(Tweens::To([p] { return static_cast<Color>(p->GetColor()).a; },

@@ -9,7 +9,7 @@
 // when they complete.
 //
 // Memory: tween slots, their callbacks and the id index are pooled; once the pools have grown to a
-// run's peak, creating, updating and killing tweens allocates nothing.
+// run's peak, creating, updating and killing tweens allocates nothing. Main thread only.
 #include <concepts>
 #include <functional>
 #include <string_view>
@@ -42,6 +42,8 @@ public:
     // A tween of whatever `getter` returns (float, int, Vector2, Vector3, Color or Quaternion) from
     // the value read when it starts to `end` over `duration` seconds; `setter` takes the same type.
     // Ints are interpolated exactly and rounded to the nearest; Quaternions turn the shortest way.
+    // The getter and setter only read and write the value (no tween calls from them); callbacks may
+    // do anything.
     template <class G, class S>
     requires TweenValue<tween_detail::GetterValue<G>> && std::invocable<S&, tween_detail::GetterValue<G>>
     static Tween To(G getter, S setter, std::type_identity_t<tween_detail::GetterValue<G>> end,
