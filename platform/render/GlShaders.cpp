@@ -52,9 +52,9 @@ vec3 Shade(vec3 albedo, vec3 n) {
     vec3 ambient = uAmbient * mix(0.72, 1.0, n.y * 0.5 + 0.5);
     vec3 diffuse = uLightColor * wrap * 0.55;
     vec3 h = normalize(l + v);
-    float spec = pow(max(dot(n, h), 0.0), 40.0) * 0.2 * step(0.0, ndl);
+    float shine = pow(max(dot(n, h), 0.0), 40.0) * 0.2 * step(0.0, ndl);
     float rim = pow(1.0 - clamp(dot(n, v), 0.0, 1.0), 3.0) * 0.1;
-    return albedo * (ambient * 0.62 + diffuse) + (spec + rim) * uLightColor;
+    return albedo * (ambient * 0.62 + diffuse) + (shine + rim) * uLightColor;
 }
 
 vec4 BaseColor() {

@@ -4,7 +4,7 @@
 
 namespace {
 uint64_t NextMeshId() {
-    // Part of the mesh registry: ids only grow, so a cache never confuses two meshes.
+    // Mesh ids only grow, so a cache keyed by them never confuses two meshes.
     static uint64_t next = 1;
     return next++;
 }

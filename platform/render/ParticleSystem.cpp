@@ -8,7 +8,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
-#include "platform/render/Meshes.h"
 #include "platform/render/RenderList.h"
 #include "platform/render/RenderResources.h"
 
@@ -214,9 +213,8 @@ void ParticleSystem::BuildBillboards(Mesh& out, const Vector3& right, const Vect
     out.RecalculateBounds();
 }
 
-void ParticleSystem::BuildMeshes(Mesh& out) const {
+void ParticleSystem::BuildMeshes(Mesh& out, const Mesh& shapeMesh) const {
     const glm::mat4 m = SimulationToWorld();
-    const Mesh& shapeMesh = mesh ? *mesh : *Meshes::Box({1, 1, 1});
     for (const Particle& p : _run.particles) {
         const glm::mat4 pose =
             glm::scale(glm::translate(m, p.position) * glm::mat4_cast(p.rotation), Vector3(SizeAt(p)));
@@ -239,7 +237,7 @@ void ParticleSystem::Collect(RenderList& list) {
         item.twoSided = true;
         item.params[0] = static_cast<float>(look);
     } else {
-        BuildMeshes(out);
+        BuildMeshes(out, mesh ? *mesh : *res.cube);
         // Flat pieces (confetti) show both faces as they tumble.
         item.twoSided = true;
         item.material = material ? material.get()

@@ -123,7 +123,7 @@ private:
     float SizeAt(const Particle& p) const;
     Color ColorAt(const Particle& p) const;
     void BuildBillboards(Mesh& out, const Vector3& right, const Vector3& up, const Vector3& normal) const;
-    void BuildMeshes(Mesh& out) const;
+    void BuildMeshes(Mesh& out, const Mesh& shape) const;
 
     // What a running system holds; a copy of the component (Instantiate) starts with none of it.
     struct Run {

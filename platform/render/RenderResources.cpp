@@ -6,7 +6,8 @@
 #include "platform/render/RenderList.h"
 
 RenderResources::RenderResources()
-    : quad(Meshes::Quad(1, 1)), defaultMaterial(Material::Create(ShaderKind::Lit, Color::White(), "Default")),
+    : quad(Meshes::Quad(1, 1)), cube(Meshes::Box({1, 1, 1})),
+      defaultMaterial(Material::Create(ShaderKind::Lit, Color::White(), "Default")),
       spriteMaterial(Material::Create(ShaderKind::Unlit, Color::White(), "Sprite")),
       textMaterial(Material::Create(ShaderKind::Unlit, Color::White(), "Text")),
       particleMaterial(Material::Create(ShaderKind::Particle, Color::White(), "Particle")),
