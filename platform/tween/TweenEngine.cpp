@@ -70,7 +70,12 @@ uint32_t TweenEngine::NewSlot(bool sequence) {
         freeList.pop_back();
     } else {
         i = _slotCount++;
-        if ((i >> ChunkBits) >= _chunks.size()) _chunks.push_back(std::make_unique<TweenSlot[]>(ChunkSize));
+        if ((i >> ChunkBits) >= _chunks.size()) {
+            _chunks.push_back(std::make_unique<TweenSlot[]>(ChunkSize));
+            // Room for every slot on the free lists now, so that releasing a slot never allocates.
+            _freeTweens.reserve(_chunks.size() * ChunkSize);
+            _freeSequences.reserve(_chunks.size() * ChunkSize);
+        }
     }
     TweenSlot& s = At(i);
     uint32_t generation = s.generation;
@@ -85,6 +90,8 @@ uint32_t TweenEngine::NewSlot(bool sequence) {
     ++_live;
     MaybeCompactRoots();
     _roots.push_back({i, generation});
+    // Kill-all and by-id operations copy their targets here; keep room for all of them.
+    if (_scratch.capacity() < _roots.capacity()) _scratch.reserve(_roots.capacity());
     return i;
 }
 
@@ -211,6 +218,7 @@ void TweenEngine::SetCallback(TweenHandleId h, CallbackKind kind, TweenCallback&
         } else {
             s->callbacks = static_cast<uint32_t>(_callbackSets.size());
             _callbackSets.emplace_back();
+            _freeCallbackSets.reserve(_callbackSets.capacity());
         }
     }
     _callbackSets[s->callbacks].fn[static_cast<int>(kind)] = std::move(fn);

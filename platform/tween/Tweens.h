@@ -60,7 +60,8 @@ public:
     static Sequence MakeSequence();
 
     // By id: only tweens and sequences that are not nested in a sequence carry an id. Each returns
-    // how many tweens it affected; the cost grows with that number, not with the live tweens.
+    // how many tweens carry the id (an endless one among them is not completed); the cost grows with
+    // that number, not with the number of live tweens.
     static int Kill(int id, bool complete = false);
     static int Kill(std::string_view id, bool complete = false);
     static int Complete(int id);
