@@ -135,18 +135,18 @@ bool TweenEngine::IsRoot(TweenHandleId h) {
     return s && s->state == SlotState::Live && s->parent == NoSlot;
 }
 
-TweenHandleId TweenEngine::CreateTween(const TweenSpec& spec, TweenGetter&& getter, TweenSetter&& setter) {
+TweenHandleId TweenEngine::CreateTween(const TweenSetup& setup, TweenGetter&& getter, TweenSetter&& setter) {
     uint32_t i = NewSlot(false);
     TweenSlot& s = At(i);
-    s.kind = spec.kind;
-    s.end = spec.end;
-    s.duration = std::max(0.0f, spec.duration);
+    s.kind = setup.kind;
+    s.end = setup.end;
+    s.duration = std::max(0.0f, setup.duration);
     s.getter = std::move(getter);
     s.setter = std::move(setter);
-    s.swings = SwingCount(spec.vibrato, spec.duration);
-    s.elasticity = spec.elasticity;
-    s.randomness = spec.randomness;
-    s.fadeOut = spec.fadeOut;
+    s.swings = SwingCount(setup.vibrato, setup.duration);
+    s.elasticity = setup.elasticity;
+    s.randomness = setup.randomness;
+    s.fadeOut = setup.fadeOut;
     return HandleOf(i);
 }
 

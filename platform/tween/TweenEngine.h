@@ -84,7 +84,7 @@ class TweenEngine {
 public:
     static TweenEngine& Get();
 
-    TweenHandleId CreateTween(const TweenSpec& spec, TweenGetter&& getter, TweenSetter&& setter);
+    TweenHandleId CreateTween(const TweenSetup& setup, TweenGetter&& getter, TweenSetter&& setter);
     TweenHandleId CreateSequence();
 
     // The live slot of a handle, or null when the handle is stale.

@@ -2,44 +2,44 @@
 
 using tween_detail::MakeGetter;
 using tween_detail::MakeSetter;
-using tween_detail::TweenSpec;
+using tween_detail::TweenSetup;
 
 namespace {
-TweenSpec Spec(TweenValueKind kind, Vector4 end, float duration) {
-    TweenSpec s;
+TweenSetup MakeSetup(TweenValueKind kind, Vector4 end, float duration) {
+    TweenSetup s;
     s.kind = kind;
     s.end = end;
     s.duration = duration;
     return s;
 }
 
-Tween Linked(Transform& target, const TweenSpec& spec, TweenGetter&& getter, TweenSetter&& setter) {
-    Tween t = tween_detail::CreateTween(spec, std::move(getter), std::move(setter));
+Tween Linked(Transform& target, const TweenSetup& setup, TweenGetter&& getter, TweenSetter&& setter) {
+    Tween t = tween_detail::CreateTween(setup, std::move(getter), std::move(setter));
     return t.SetLink(target.gameObject());
 }
 
 Tween Position(Transform& target, Vector3 to, float duration, bool world) {
     Transform* t = &target;
-    TweenSpec spec = Spec(TweenValueKind::Vector3, Vector4(to, 0), duration);
+    TweenSetup setup = MakeSetup(TweenValueKind::Vector3, Vector4(to, 0), duration);
     if (world)
-        return Linked(target, spec, MakeGetter<Vector3>([t] { return t->position(); }),
+        return Linked(target, setup, MakeGetter<Vector3>([t] { return t->position(); }),
                       MakeSetter<Vector3>([t](Vector3 p) { t->SetPosition(p); }));
-    return Linked(target, spec, MakeGetter<Vector3>([t] { return t->localPosition; }),
+    return Linked(target, setup, MakeGetter<Vector3>([t] { return t->localPosition; }),
                   MakeSetter<Vector3>([t](Vector3 p) { t->localPosition = p; }));
 }
 
 // One coordinate moves; the others are read back on every update, so other tweens may move them.
 Tween Axis(Transform& target, int axis, float to, float duration, bool world) {
     Transform* t = &target;
-    TweenSpec spec = Spec(TweenValueKind::Float, Vector4(to, 0, 0, 0), duration);
+    TweenSetup setup = MakeSetup(TweenValueKind::Float, Vector4(to, 0, 0, 0), duration);
     if (world)
-        return Linked(target, spec, MakeGetter<float>([t, axis] { return t->position()[axis]; }),
+        return Linked(target, setup, MakeGetter<float>([t, axis] { return t->position()[axis]; }),
                       MakeSetter<float>([t, axis](float v) {
                           Vector3 p = t->position();
                           p[axis] = v;
                           t->SetPosition(p);
                       }));
-    return Linked(target, spec, MakeGetter<float>([t, axis] { return t->localPosition[axis]; }),
+    return Linked(target, setup, MakeGetter<float>([t, axis] { return t->localPosition[axis]; }),
                   MakeSetter<float>([t, axis](float v) { t->localPosition[axis] = v; }));
 }
 
@@ -47,47 +47,47 @@ Tween Rotation(Transform& target, Vector3 euler, float duration, RotateMode mode
     Transform* t = &target;
     TweenValueKind kind =
         mode == RotateMode::Fast ? TweenValueKind::RotateEuler : TweenValueKind::RotateLocalAdd;
-    TweenSpec spec = Spec(kind, Vector4(euler, 0), duration);
+    TweenSetup setup = MakeSetup(kind, Vector4(euler, 0), duration);
     if (world)
-        return Linked(target, spec, MakeGetter<Quaternion>([t] { return t->rotation(); }),
+        return Linked(target, setup, MakeGetter<Quaternion>([t] { return t->rotation(); }),
                       MakeSetter<Quaternion>([t](Quaternion q) { t->SetRotation(q); }));
-    return Linked(target, spec, MakeGetter<Quaternion>([t] { return t->localRotation; }),
+    return Linked(target, setup, MakeGetter<Quaternion>([t] { return t->localRotation; }),
                   MakeSetter<Quaternion>([t](Quaternion q) { t->localRotation = q; }));
 }
 
 enum class Channel { Position, Scale, Rotation };
 
-Tween Oscillate(Transform& target, Channel channel, bool shake, const TweenSpec& base) {
+Tween Oscillate(Transform& target, Channel channel, bool shake, const TweenSetup& base) {
     Transform* t = &target;
-    TweenSpec spec = base;
+    TweenSetup setup = base;
     if (channel == Channel::Rotation) {
-        spec.kind = shake ? TweenValueKind::ShakeRotation : TweenValueKind::PunchRotation;
-        return Linked(target, spec, MakeGetter<Quaternion>([t] { return t->localRotation; }),
+        setup.kind = shake ? TweenValueKind::ShakeRotation : TweenValueKind::PunchRotation;
+        return Linked(target, setup, MakeGetter<Quaternion>([t] { return t->localRotation; }),
                       MakeSetter<Quaternion>([t](Quaternion q) { t->localRotation = q; }));
     }
-    spec.kind = shake ? TweenValueKind::ShakeVector : TweenValueKind::PunchVector;
+    setup.kind = shake ? TweenValueKind::ShakeVector : TweenValueKind::PunchVector;
     if (channel == Channel::Scale)
-        return Linked(target, spec, MakeGetter<Vector3>([t] { return t->localScale; }),
+        return Linked(target, setup, MakeGetter<Vector3>([t] { return t->localScale; }),
                       MakeSetter<Vector3>([t](Vector3 s) { t->localScale = s; }));
-    return Linked(target, spec, MakeGetter<Vector3>([t] { return t->localPosition; }),
+    return Linked(target, setup, MakeGetter<Vector3>([t] { return t->localPosition; }),
                   MakeSetter<Vector3>([t](Vector3 p) { t->localPosition = p; }));
 }
 
 Tween Punch(Transform& target, Channel channel, Vector3 punch, float duration, int vibrato,
             float elasticity) {
-    TweenSpec spec = Spec(TweenValueKind::PunchVector, Vector4(punch, 0), duration);
-    spec.vibrato = vibrato;
-    spec.elasticity = elasticity;
-    return Oscillate(target, channel, false, spec);
+    TweenSetup setup = MakeSetup(TweenValueKind::PunchVector, Vector4(punch, 0), duration);
+    setup.vibrato = vibrato;
+    setup.elasticity = elasticity;
+    return Oscillate(target, channel, false, setup);
 }
 
 Tween Shake(Transform& target, Channel channel, float duration, Vector3 strength, int vibrato,
             float randomness, bool fadeOut) {
-    TweenSpec spec = Spec(TweenValueKind::ShakeVector, Vector4(strength, 0), duration);
-    spec.vibrato = vibrato;
-    spec.randomness = randomness;
-    spec.fadeOut = fadeOut;
-    return Oscillate(target, channel, true, spec);
+    TweenSetup setup = MakeSetup(TweenValueKind::ShakeVector, Vector4(strength, 0), duration);
+    setup.vibrato = vibrato;
+    setup.randomness = randomness;
+    setup.fadeOut = fadeOut;
+    return Oscillate(target, channel, true, setup);
 }
 } // namespace
 
@@ -118,7 +118,7 @@ Tween DOLocalMoveZ(Transform& target, float to, float duration) {
 
 Tween DOScale(Transform& target, Vector3 to, float duration) {
     Transform* t = &target;
-    return Linked(target, Spec(TweenValueKind::Vector3, Vector4(to, 0), duration),
+    return Linked(target, MakeSetup(TweenValueKind::Vector3, Vector4(to, 0), duration),
                   MakeGetter<Vector3>([t] { return t->localScale; }),
                   MakeSetter<Vector3>([t](Vector3 s) { t->localScale = s; }));
 }

@@ -6,8 +6,8 @@
 
 using tween_detail::TweenEngine;
 
-Tween tween_detail::CreateTween(const TweenSpec& spec, TweenGetter&& getter, TweenSetter&& setter) {
-    return Tween(TweenEngine::Get().CreateTween(spec, std::move(getter), std::move(setter)));
+Tween tween_detail::CreateTween(const TweenSetup& setup, TweenGetter&& getter, TweenSetter&& setter) {
+    return Tween(TweenEngine::Get().CreateTween(setup, std::move(getter), std::move(setter)));
 }
 
 Sequence Tweens::MakeSequence() {

@@ -23,7 +23,7 @@ class FrameLoop;
 
 namespace tween_detail {
 // What a new tween slot computes; the punch and shake fields are read by their kinds only.
-struct TweenSpec {
+struct TweenSetup {
     TweenValueKind kind = TweenValueKind::Float;
     Vector4 end{0, 0, 0, 0};
     float duration = 0;
@@ -32,7 +32,7 @@ struct TweenSpec {
     float randomness = 90; // shake: degrees
     bool fadeOut = true;   // shake
 };
-Tween CreateTween(const TweenSpec& spec, TweenGetter&& getter, TweenSetter&& setter);
+Tween CreateTween(const TweenSetup& setup, TweenGetter&& getter, TweenSetter&& setter);
 
 template <class G> using GetterValue = std::remove_cvref_t<std::invoke_result_t<G&>>;
 } // namespace tween_detail
@@ -49,11 +49,11 @@ public:
     static Tween To(G getter, S setter, std::type_identity_t<tween_detail::GetterValue<G>> end,
                     float duration) {
         using T = tween_detail::GetterValue<G>;
-        tween_detail::TweenSpec spec;
-        spec.kind = tween_detail::KindOf<T>();
-        spec.end = tween_detail::Pack<T>(end);
-        spec.duration = duration;
-        return tween_detail::CreateTween(spec, tween_detail::MakeGetter<T>(std::move(getter)),
+        tween_detail::TweenSetup setup;
+        setup.kind = tween_detail::KindOf<T>();
+        setup.end = tween_detail::Pack<T>(end);
+        setup.duration = duration;
+        return tween_detail::CreateTween(setup, tween_detail::MakeGetter<T>(std::move(getter)),
                                          tween_detail::MakeSetter<T>(std::move(setter)));
     }
 
