@@ -1,21 +1,55 @@
 #include "app/GameRun.h"
+#include "app/DemoScene.h"
+
+#include <cstdio>
 
 #include "game/scenes/BuildList.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/InstallAudio.h"
 #include "platform/core/Application.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/render/Display.h"
+#include "platform/render/FramePacer.h"
+#include "platform/render/Renderer.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/UiSystem.h"
 
 GameRun::GameRun(const CommandLine& options) : _options(options) {}
 
 GameRun::~GameRun() {
     Stop();
+    Audio::Reset();
+    _loop.reset();
+    _display.reset();
+}
+
+bool GameRun::InstallModules(std::string& error) {
+    // Headless runs draw nothing unless a screenshot is wanted; then they draw offscreen.
+    if (!_options.headless)
+        _display = Display::OpenWindow({}, error);
+    else if (_options.screenshot)
+        _display = Display::OpenOffscreen(540, 960, error);
+    else
+        _display = Display::OpenHeadless(540, 960);
+    if (!_display) return false;
+    _loop = std::make_unique<FrameLoop>();
+    // Input first: every later hook of the input phase sees this frame's pointer and keys.
+    _loop->AddHook(FramePhase::Input, [] { InputFeed::ApplyFrame(); });
+    InstallUi(*_loop);
+    Tweens::Install(*_loop);
+    InstallAudio(*_loop, _options.headless ? AudioOutput::Null : AudioOutput::Device);
+    _display->renderer().SetOverlayProvider([](std::vector<DrawQuad>& quads) { AppendUiDrawList(quads); });
+    InstallRenderer(*_loop, *_display);
+    return true;
 }
 
 bool GameRun::Start(std::string& error) {
@@ -30,22 +64,25 @@ bool GameRun::Start(std::string& error) {
     Time::Reset();
     Random::InitState(_options.seed);
     if (_options.date) Clock::PinDate(*Date::Parse(*_options.date));
-    _loop = std::make_unique<FrameLoop>();
-    _loop->AddHook(FramePhase::Input, [] { InputFeed::ApplyFrame(); });
+    if (!_loop && !InstallModules(error)) return false;
 
     std::vector<SceneInfo> scenes;
-    if (!LoadBuildList(scenes, error)) return false;
+    if (_options.demo)
+        scenes = {DemoScene()};
+    else if (!LoadBuildList(scenes, error))
+        return false;
     SceneManager::SetBuildList(std::move(scenes));
     SceneManager::LoadSceneNow(0);
     return true;
 }
 
 void GameRun::Stop() {
+    // As at the end of a process: no callback of this run may reach the next one.
+    Tweens::Clear();
     World::Current().DestroyScene(true);
     SceneManager::Reset();
     InputFeed::Reset();
     Application::Reset();
-    _loop.reset();
     PlayerPrefs::Use(nullptr);
     // The store's destructor waits until every set is on disk.
     _prefs.reset();
@@ -61,6 +98,27 @@ void GameRun::Frame() {
 }
 
 void GameRun::Frame(double seconds) {
+    _display->PumpEvents();
     _loop->Step(static_cast<float>(seconds));
-    if (afterFrame) afterFrame();
+}
+
+bool GameRun::Screenshot(const std::string& path) {
+    if (_display->kind() != Display::Kind::Headless) return _display->renderer().SaveScreenshot(path);
+    // The null renderer draws nothing: draw this one frame offscreen.
+    std::string error;
+    auto offscreen = Display::OpenOffscreen(::Screen::width(), ::Screen::height(), error);
+    if (!offscreen) {
+        std::fprintf(stderr, "screenshot: %s\n", error.c_str());
+        return false;
+    }
+    offscreen->renderer().SetOverlayProvider([](std::vector<DrawQuad>& quads) { AppendUiDrawList(quads); });
+    offscreen->renderer().RenderFrame();
+    return offscreen->renderer().SaveScreenshot(path);
+}
+
+void GameRun::PlayWindowed() {
+    FramePacer pacer;
+    pacer.WaitForNextFrame(Application::targetFrameRate());
+    while (!_display->closeRequested() && !Application::IsQuitRequested())
+        Frame(pacer.WaitForNextFrame(Application::targetFrameRate()));
 }

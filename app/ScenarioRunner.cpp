@@ -376,6 +376,9 @@ std::optional<ScenarioRunner::LineError> ScenarioRunner::Execute(const Words& w)
         if (auto e = argc(0)) return e;
         std::string error;
         if (!_run.Restart(error)) return LineError{1, "restart failed: " + error};
+    } else if (cmd == "screenshot") {
+        if (auto e = argc(1)) return e;
+        if (!_run.Screenshot(w[1])) return LineError{1, "could not write the screenshot " + w[1]};
     } else if (cmd == "print" || cmd == "expect") {
         return RunQuery(w, cmd == "expect");
     } else {

@@ -4,7 +4,7 @@
 //   down X Y | move X Y | up | tap X Y                   (viewport units, origin bottom-left)
 //   tap-object NAME | down-object NAME | hold-object NAME SECONDS | drag-object NAME NAME SECONDS
 //   click NAME | key K | key-down K | key-up K
-//   set-pref int|float|string KEY VALUE | delete-prefs | restart-run
+//   set-pref int|float|string KEY VALUE | delete-prefs | restart-run | screenshot FILE
 //   print WHAT [ARGS] | expect WHAT [ARGS] VALUE
 // print writes one line of JSON to the output; a failed expect reports what was expected and found
 // and ends the run with 1; a bad line ends it with 2, naming the line. Other modules add queries

@@ -8,9 +8,10 @@
 #include "app/ScenarioRunner.h"
 
 namespace {
-int RunHeadless(GameRun& run, const CommandLine& options) {
+int RunScriptOrFrames(GameRun& run, const CommandLine& options) {
     if (!options.script) {
-        long frames = options.frames < 0 ? 0 : options.frames;
+        // A screenshot of a run without a script shows its first frames drawn.
+        long frames = options.frames >= 0 ? options.frames : (options.screenshot ? 2 : 0);
         for (long i = 0; i < frames; ++i)
             run.Frame();
         return 0;
@@ -23,6 +24,12 @@ int RunHeadless(GameRun& run, const CommandLine& options) {
         return 2;
     }
     return runner.Run(file, *options.script, false);
+}
+
+int RunHeadless(GameRun& run, const CommandLine& options) {
+    int code = RunScriptOrFrames(run, options);
+    if (code == 0 && options.screenshot && !run.Screenshot(options.screenshot->string())) return 1;
+    return code;
 }
 } // namespace
 
@@ -37,14 +44,17 @@ int main(int argc, char** argv) {
         std::cout << CommandLine::Usage();
         return 0;
     }
-    if (!options.headless) {
-        std::cerr << "cornershop: this build has no window yet; run with --headless\n";
-        return 2;
-    }
     GameRun run(options);
     if (!run.Start(error)) {
         std::cerr << "cornershop: " << error << "\n";
         return 2;
     }
-    return RunHeadless(run, options);
+    if (options.headless) return RunHeadless(run, options);
+    if (options.script) {
+        // A script in a window plays as headless would, drawn as it goes.
+        int code = RunScriptOrFrames(run, options);
+        if (code != 0) return code;
+    }
+    run.PlayWindowed();
+    return 0;
 }

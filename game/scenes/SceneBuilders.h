@@ -1,0 +1,10 @@
+#pragma once
+// The builders that assemble each kind of scene from its description.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/scenes/SceneDescription.h"
+
+const std::vector<std::string>& KnownSceneKinds();
+std::function<void()> SceneBuilderFor(const SceneDescription& scene);
