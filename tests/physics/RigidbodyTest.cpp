@@ -161,3 +161,14 @@ TEST_F(PhysicsTest, ChildColliderMovesWithItsBody) {
     EXPECT_NEAR(foot->transform().position().y, 0.1f, 0.03f);
     EXPECT_NEAR(root->transform().position().y, 1.1f, 0.03f);
 }
+
+TEST_F(PhysicsTest, StaticColliderRescaledUnderASleepingBodyWakesAndLiftsIt) {
+    GameObject* floor = Box("floor", {0, -0.5f, 0}, {10, 1, 10});
+    GameObject* ball = Ball("ball", {0, 0.5f, 0});
+    auto* rb = ball->GetComponent<Rigidbody>();
+    Steps(100);
+    ASSERT_TRUE(rb->IsSleeping());
+    floor->transform().localScale = {1, 2, 1}; // its top rises from 0 to 0.5
+    Steps(50);
+    EXPECT_NEAR(ball->transform().position().y, 1.0f, 0.02f);
+}
