@@ -6,6 +6,8 @@
 #include "app/CommandLine.h"
 #include "app/GameRun.h"
 #include "app/ScenarioRunner.h"
+#include "app/queries/ServiceQueries.h"
+#include "app/queries/UiQueries.h"
 
 namespace {
 int RunScriptOrFrames(GameRun& run, const CommandLine& options) {
@@ -17,6 +19,8 @@ int RunScriptOrFrames(GameRun& run, const CommandLine& options) {
         return 0;
     }
     ScenarioRunner runner(run, std::cout, std::cerr);
+    AddUiQueries(runner);
+    AddServiceQueries(runner);
     if (*options.script == "-") return runner.Run(std::cin, "<stdin>", true);
     std::ifstream file(*options.script);
     if (!file) {

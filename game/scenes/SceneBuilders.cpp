@@ -3,7 +3,13 @@
 #include "game/flow/DataManager.h"
 #include "game/flow/GameStarter.h"
 #include "game/flow/LevelSelector.h"
+#include "game/scenes/LevelFrame.h"
+#include "game/scenes/PlaceholderLevel.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Meshes.h"
+#include "platform/render/WorldText.h"
 
 namespace {
 void BuildStarterScene() {
@@ -11,6 +17,20 @@ void BuildStarterScene() {
     o->AddComponent<DataManager>();
     o->AddComponent<LevelSelector>();
     o->AddComponent<GameStarter>();
+}
+void BuildPlaceholderLevel(const SceneDescription& scene) {
+    LevelFrame frame = BuildLevelFrame(scene);
+    frame.levelObject->AddComponent<PlaceholderLevel>();
+    GameObject* floor = GameObject::Create("Floor", frame.world);
+    auto* r = floor->AddComponent<MeshRenderer>();
+    r->mesh = Meshes::Plane(40, 40);
+    r->SetSharedMaterial(std::make_shared<Material>(ShaderKind::Lit, Color::Hex(0xF3E3C8)));
+    GameObject* sign = GameObject::Create("Sign", frame.world);
+    sign->transform().localPosition = {0, 2, 2};
+    auto* text = sign->AddComponent<WorldText>();
+    text->text = scene.name;
+    text->fontSize = 1.2f;
+    text->color = Color::Hex(0x3D2C8D);
 }
 } // namespace
 
@@ -21,5 +41,5 @@ const std::vector<std::string>& KnownSceneKinds() {
 
 std::function<void()> SceneBuilderFor(const SceneDescription& scene) {
     if (scene.kind == "starter") return BuildStarterScene;
-    return [] {};
+    return [scene] { BuildPlaceholderLevel(scene); };
 }

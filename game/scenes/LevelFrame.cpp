@@ -1,0 +1,66 @@
+#include "game/scenes/LevelFrame.h"
+
+#include "game/flow/EventHandler.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LevelManager.h"
+#include "game/flow/LevelSelector.h"
+#include "game/ui/BaseCanvasManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/render/Light.h"
+#include "platform/ui/Button.h"
+
+GameObject& EventHandlerTemplate() {
+    World& world = World::Current();
+    if (GameObject* t = world.FindTemplate("prfEventHandler")) return *t;
+    GameObject* t = world.CreateTemplate("prfEventHandler");
+    t->AddComponent<EventHandler>();
+    return *t;
+}
+
+LevelFrame BuildLevelFrame(const SceneDescription& scene, const LevelFrameOptions& options) {
+    LevelFrame f;
+    f.levelObject = GameObject::Create("LevelManager");
+    f.levelObject->AddComponent<LevelSelector>();
+    f.levelManager = f.levelObject->AddComponent<LevelManager>();
+    f.levelManager->compOptionalLevels = scene.optionalLevels;
+    f.levelManager->prfEventHandler = &EventHandlerTemplate();
+    f.levelManager->prfAdsManager = &AdsManagerTemplate();
+    f.levelManager->prfHapticManager = &HapticManagerTemplate();
+
+    GameObject* gameObject = GameObject::Create("GameManager");
+    f.gameManager = options.addGameManager ? options.addGameManager(*gameObject)
+                                           : gameObject->AddComponent<GameManager>();
+    f.gameManager->isBonusLevel = scene.bonus;
+    f.gameManager->levelType = scene.bonus ? LevelType::Bonus : LevelType::Default;
+    f.gameManager->levelName = scene.levelName;
+
+    f.canvas = BuildLevelCanvas(options.canvas);
+    f.cameras = &BuildCameraRig(options.cameras);
+    BuildAudioManager(nullptr);
+    BuildBackgroundController();
+
+    GameObject* sun = GameObject::Create("Sun");
+    sun->transform().SetLocalEulerAngles({50, -30, 0});
+    sun->AddComponent<Light>();
+    f.world = &GameObject::Create("World")->transform();
+
+    // The plain panels' buttons; the panels' own controllers replace these bindings as they arrive.
+    if (f.canvas.startButton)
+        f.canvas.startButton->onClick.AddListener([] {
+            if (BaseCanvasManager* c = BaseCanvasManager::Ins()) {
+                c->ClosePanelById(CanvasId::Start);
+                c->OpenPanelById(CanvasId::InGame);
+            }
+            if (LevelManager* l = LevelManager::Ins()) l->OnStart();
+        });
+    if (f.canvas.continueButton)
+        f.canvas.continueButton->onClick.AddListener([] {
+            if (LevelManager* l = LevelManager::Ins()) l->OnNextLevel();
+        });
+    if (f.canvas.loseRestartButton)
+        f.canvas.loseRestartButton->onClick.AddListener([] {
+            if (LevelManager* l = LevelManager::Ins()) l->OnRestartLevel();
+        });
+    return f;
+}
