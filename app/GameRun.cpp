@@ -6,6 +6,7 @@
 #include "game/scenes/BuildList.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/InstallAudio.h"
+#include "platform/camera/CameraBrain.h"
 #include "platform/core/Application.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DataFolder.h"
@@ -14,7 +15,11 @@
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/haptics/Haptics.h"
+#include "platform/haptics/SdlHapticDevice.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/render/Display.h"
@@ -45,10 +50,13 @@ bool GameRun::InstallModules(std::string& error) {
     // Input first: every later hook of the input phase sees this frame's pointer and keys.
     _loop->AddHook(FramePhase::Input, [] { InputFeed::ApplyFrame(); });
     InstallUi(*_loop);
+    InstallPhysics(*_loop);
+    InstallCameras(*_loop);
     Tweens::Install(*_loop);
     InstallAudio(*_loop, _options.headless ? AudioOutput::Null : AudioOutput::Device);
     _display->renderer().SetOverlayProvider([](std::vector<DrawQuad>& quads) { AppendUiDrawList(quads); });
     InstallRenderer(*_loop, *_display);
+    if (!_options.headless) Haptics::SetDevice(OpenSdlHapticDevice());
     return true;
 }
 
@@ -80,6 +88,8 @@ void GameRun::Stop() {
     // As at the end of a process: no callback of this run may reach the next one.
     Tweens::Clear();
     World::Current().DestroyScene(true);
+    PhysicsWorld::Current().Reset();
+    Haptics::Reset();
     SceneManager::Reset();
     InputFeed::Reset();
     Application::Reset();
