@@ -22,6 +22,8 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/publisher/Publisher.h"
+#include "platform/audio/NullAudioBackend.h"
 #include "platform/render/Display.h"
 #include "platform/render/FramePacer.h"
 #include "platform/render/Renderer.h"
@@ -69,6 +71,15 @@ bool GameRun::Start(std::string& error) {
     _prefs = std::make_unique<PrefStore>(_dataDir / "prefs.json");
     PlayerPrefs::Use(_prefs.get());
 
+    PublisherSettings publisher;
+    publisher.dataFolder = _dataDir;
+    publisher.autoCloseAds = _options.headless;
+    ParseAdsSetting(_options.ads, publisher.ads);
+    if (std::string e = PublisherCore::Configure(publisher); !e.empty()) {
+        error = "publisher settings: " + e;
+        return false;
+    }
+
     Time::Reset();
     Random::InitState(_options.seed);
     if (_options.date) Clock::PinDate(*Date::Parse(*_options.date));
@@ -89,7 +100,9 @@ void GameRun::Stop() {
     Tweens::Clear();
     World::Current().DestroyScene(true);
     PhysicsWorld::Current().Reset();
+    PublisherCore::Reset();
     Haptics::Reset();
+    if (auto* sound = dynamic_cast<NullAudioBackend*>(Audio::backend())) sound->ClearPlays();
     SceneManager::Reset();
     InputFeed::Reset();
     Application::Reset();

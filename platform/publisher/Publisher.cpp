@@ -10,6 +10,7 @@
 #include "platform/core/FieldText.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/publisher/AdPlaceholder.h"
 #include "platform/publisher/BannerStrip.h"
@@ -300,10 +301,12 @@ void PublisherRewardedAds::Show(const std::string& location, std::function<void(
 bool PublisherBanners::Show() {
     RunState& s = State();
     if (!s.setUp) return false;
-    if (!s.banner) s.banner = &BannerStrip::Open(::Settings().bannerHeight);
+    // Banners are sized for the device: the setting is for a 1920-pixel-tall screen.
+    int pixels = static_cast<int>(std::lround(::Settings().bannerHeight * ::Screen::height() / 1920.0));
+    if (!s.banner) s.banner = &BannerStrip::Open(pixels);
     if (s.bannerShown) return true;
     s.bannerShown = true;
-    NotifyBanner(::Settings().bannerHeight);
+    NotifyBanner(pixels);
     return true;
 }
 

@@ -27,7 +27,7 @@ struct PublisherSettings {
     // The placeholder closes by itself once adSeconds have passed (headless runs); otherwise it
     // waits for its close button.
     bool autoCloseAds = true;
-    int bannerHeight = 150; // pixels of the banner strip (>= 0)
+    int bannerHeight = 150; // pixels of the banner strip on a 1920-pixel-tall screen (>= 0); scales with the screen
     int consent = 0;        // what CustomConsentGetConsent answers (0 none, 1, 2)
     // The publisher's web site for rating and policy pages: "http(s)://host[:port]", nothing more.
     std::string webHost = "https://example.com";

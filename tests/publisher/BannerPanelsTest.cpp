@@ -18,23 +18,24 @@ TEST_F(PublisherTest, BannerReportsItsHeightToHandlersOnEachChange) {
     PublisherBanners::RemoveStatusChangeHandler(otherHandle);
     EXPECT_TRUE(PublisherBanners::Hide());
     EXPECT_FALSE(PublisherBanners::IsShown());
-    EXPECT_EQ(seen, (std::vector<int>{120, 0}));
-    EXPECT_EQ(other, (std::vector<int>{120}));
+    // The setting is for a 1920-pixel-tall screen; this one is 960 tall.
+    EXPECT_EQ(seen, (std::vector<int>{60, 0}));
+    EXPECT_EQ(other, (std::vector<int>{60}));
 }
 
-TEST_F(PublisherTest, BannerStripIsItsHeightInScreenPixelsAtTheBottom) {
+TEST_F(PublisherTest, BannerStripScalesWithTheScreenAtTheBottom) {
     PublisherSettings s;
     s.bannerHeight = 150;
     Start(s);
     PublisherBanners::Show();
-    // 540 x 960 is half the reference size: the strip is 300 reference units tall.
+    // 540 x 960 is half the reference size: the strip is half of its 150 pixels tall.
     Frames(1);
     GameObject* strip = World::Current().Find("AdBanner/BannerStrip");
     ASSERT_NE(strip, nullptr);
     auto rect = ScreenRectOf(*strip);
     ASSERT_TRUE(rect);
     EXPECT_NEAR(rect->y, 0, 1e-3);
-    EXPECT_NEAR(rect->height, 150, 1e-3);
+    EXPECT_NEAR(rect->height, 75, 1e-3);
     EXPECT_NEAR(rect->width, 540, 1e-3);
 }
 
