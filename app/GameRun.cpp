@@ -2,10 +2,16 @@
 #include "app/DemoScene.h"
 
 #include <cstdio>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+
+extern char** environ;
 
 #include "game/scenes/BuildList.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/InstallAudio.h"
+#include "platform/audio/NullAudioBackend.h"
 #include "platform/camera/CameraBrain.h"
 #include "platform/core/Application.h"
 #include "platform/core/Clock.h"
@@ -23,12 +29,25 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/publisher/Publisher.h"
-#include "platform/audio/NullAudioBackend.h"
 #include "platform/render/Display.h"
 #include "platform/render/FramePacer.h"
 #include "platform/render/Renderer.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UiSystem.h"
+
+namespace {
+// Hands a web address to the desktop's opener, as one argument with no shell in between.
+void OpenInBrowser(const std::string& url) {
+    pid_t pid = 0;
+    const char* argv[] = {"xdg-open", url.c_str(), nullptr};
+    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) {
+        std::fprintf(stderr, "open url: could not start xdg-open for %s\n", url.c_str());
+        return;
+    }
+    // Reap it without waiting for the browser.
+    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+}
+} // namespace
 
 GameRun::GameRun(const CommandLine& options) : _options(options) {}
 
@@ -58,7 +77,10 @@ bool GameRun::InstallModules(std::string& error) {
     InstallAudio(*_loop, _options.headless ? AudioOutput::Null : AudioOutput::Device);
     _display->renderer().SetOverlayProvider([](std::vector<DrawQuad>& quads) { AppendUiDrawList(quads); });
     InstallRenderer(*_loop, *_display);
-    if (!_options.headless) Haptics::SetDevice(OpenSdlHapticDevice());
+    if (!_options.headless) {
+        Haptics::SetDevice(OpenSdlHapticDevice());
+        Application::SetUrlOpener(OpenInBrowser);
+    }
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/GameRun.h"
 #include "app/ScenarioRunner.h"
+#include "app/queries/PhysicsQueries.h"
 #include "app/queries/ServiceQueries.h"
 #include "app/queries/UiQueries.h"
 
@@ -19,6 +20,7 @@ int RunScriptOrFrames(GameRun& run, const CommandLine& options) {
         return 0;
     }
     ScenarioRunner runner(run, std::cout, std::cerr);
+    AddPhysicsLocator(runner);
     AddUiQueries(runner);
     AddServiceQueries(runner);
     if (*options.script == "-") return runner.Run(std::cin, "<stdin>", true);

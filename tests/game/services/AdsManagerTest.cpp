@@ -1,3 +1,4 @@
+#include "platform/core/Screen.h"
 #include <optional>
 
 #include "ServicesFixture.h"
@@ -233,7 +234,9 @@ TEST_F(ServicesTest, BackgroundControllerIsKeptOncePerRunAndFollowsTheBanner) {
     Frames(2);
     EXPECT_EQ(FindObjectsOfType<BackgroundController>(), std::vector<BackgroundController*>{first});
     PublisherBanners::Show();
-    EXPECT_EQ(BackgroundController::backgroundLastHeight, PublisherCore::Settings().bannerHeight);
+    // The banner's setting is for a 1920-pixel-tall screen.
+    EXPECT_EQ(BackgroundController::backgroundLastHeight,
+              PublisherCore::Settings().bannerHeight * Screen::height() / 1920);
     PublisherBanners::Hide();
     EXPECT_EQ(BackgroundController::backgroundLastHeight, 0);
 }
