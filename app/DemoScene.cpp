@@ -2,13 +2,16 @@
 
 #include "platform/camera/Camera.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Display.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Meshes.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldText.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -16,6 +19,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSprites.h"
+#include "platform/ui/UiSystem.h"
 
 namespace {
 void Shape(const char* name, std::shared_ptr<Mesh> mesh, Vector3 at, unsigned colour) {
@@ -135,4 +139,13 @@ void BuildDemo() {
 
 SceneInfo DemoScene() {
     return SceneInfo{"Demo", BuildDemo};
+}
+
+void LoadDemoOn(FrameLoop& loop, Display& display) {
+    InstallUi(loop);
+    Tweens::Install(loop);
+    display.renderer().SetOverlayProvider([](std::vector<DrawQuad>& q) { AppendUiDrawList(q); });
+    InstallRenderer(loop, display);
+    SceneManager::SetBuildList({DemoScene()});
+    SceneManager::LoadSceneNow(0);
 }

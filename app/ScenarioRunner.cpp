@@ -63,17 +63,15 @@ bool ToInt(const std::string& s, long& v) {
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
-std::string PrefJson(const PrefValue& v, std::string& plain) {
+// A preference's value as expect compares it: the number, or the string's own text.
+std::string PlainValue(const PrefValue& v) {
     switch (v.type) {
     case PrefType::Int:
-        plain = std::to_string(v.i);
-        return "\"type\":\"int\",\"value\":" + plain;
+        return std::to_string(v.i);
     case PrefType::Float:
-        plain = FieldText::Number(v.f);
-        return "\"type\":\"float\",\"value\":" + plain;
+        return FieldText::Number(v.f);
     case PrefType::String:
-        plain = v.s;
-        return "\"type\":\"string\",\"value\":" + FieldText::Quote(v.s);
+        return v.s;
     }
     return "";
 }
@@ -148,24 +146,14 @@ void ScenarioRunner::AddBuiltInQueries() {
     AddQuery("pref", [this](const Words& args, QueryResult& r, std::string& e) {
         if (args.size() != 1) return e = "pref takes one key", false;
         auto v = _run.Prefs().Find(args[0]);
-        std::string head = "{\"pref\":" + FieldText::Quote(args[0]) + ",";
-        if (!v) {
-            r.json = head + "\"type\":null,\"value\":null}";
-            r.value = "null";
-        } else {
-            r.json = head + PrefJson(*v, r.value) + "}";
-        }
+        r.json = PrefToJson(args[0], v);
+        r.value = v ? PlainValue(*v) : "null";
         return true;
     });
     AddQuery("prefs", [this](const Words& args, QueryResult& r, std::string& e) {
         if (!args.empty()) return e = "prefs takes no argument", false;
-        std::string body;
         auto all = _run.Prefs().All();
-        for (auto& [key, v] : all) {
-            std::string plain;
-            body += (body.empty() ? "" : ",") + FieldText::Quote(key) + ":{" + PrefJson(v, plain) + "}";
-        }
-        r.json = "{\"prefs\":{" + body + "}}";
+        r.json = "{\"prefs\":" + PrefsToJson(all) + "}";
         r.value = std::to_string(all.size());
         return true;
     });

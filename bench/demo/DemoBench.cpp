@@ -18,18 +18,14 @@ static void BM_DemoFrameOffscreen(benchmark::State& state) {
         return;
     }
     FrameLoop loop;
-    InstallUi(loop);
-    Tweens::Install(loop);
-    display->renderer().SetOverlayProvider([](std::vector<DrawQuad>& q) { AppendUiDrawList(q); });
-    InstallRenderer(loop, *display);
-    SceneManager::SetBuildList({DemoScene()});
-    SceneManager::LoadSceneNow(0);
+    LoadDemoOn(loop, *display);
     loop.Step(1.0f / 60);
     for (auto _ : state) {
         loop.Step(1.0f / 60);
         display->renderer().Finish();
     }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     World::Current().DestroyScene(true);
     SceneManager::Reset();
 }

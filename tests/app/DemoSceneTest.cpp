@@ -24,12 +24,7 @@ TEST(DemoSceneTest, DrawsOffscreenWithTheExpectedColours) {
     auto display = Display::OpenOffscreen(540, 960, error);
     ASSERT_TRUE(display) << error;
     FrameLoop loop;
-    InstallUi(loop);
-    Tweens::Install(loop);
-    display->renderer().SetOverlayProvider([](std::vector<DrawQuad>& q) { AppendUiDrawList(q); });
-    InstallRenderer(loop, *display);
-    SceneManager::SetBuildList({DemoScene()});
-    SceneManager::LoadSceneNow(0);
+    LoadDemoOn(loop, *display);
     for (int i = 0; i < 3; ++i)
         loop.Step(1.0f / 60);
     auto frame = display->renderer().CaptureFrame();
