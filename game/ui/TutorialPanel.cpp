@@ -16,3 +16,7 @@ void TutorialPanel::ChangeStatusOfTutorials() {
     for (const Ref<TutorialBase>* t : {&compStandartTutorial, &compSandwichTutorial, &compJarTutorial})
         if (*t) (*t)->ChangeStatus();
 }
+
+FixedPanel* TutorialPanel::fixedPanel() const {
+    return _fixedPanel.Get();
+}

@@ -22,7 +22,7 @@ public:
     // ChangeStatus on the shelf, sandwich and jar tutorials, in that order.
     void ChangeStatusOfTutorials();
 
-    FixedPanel* fixedPanel() const { return _fixedPanel.Get(); }
+    FixedPanel* fixedPanel() const;
 
 private:
     Ref<FixedPanel> _fixedPanel;
