@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/GameRun.h"
 #include "app/ScenarioRunner.h"
+#include "app/queries/EconomyQueries.h"
 #include "app/queries/PhysicsQueries.h"
 #include "app/queries/ServiceQueries.h"
 #include "app/queries/UiQueries.h"
@@ -22,6 +23,7 @@ int RunScriptOrFrames(GameRun& run, const CommandLine& options) {
     ScenarioRunner runner(run, std::cout, std::cerr);
     AddPhysicsLocator(runner);
     AddUiQueries(runner);
+    AddEconomyQueries(runner);
     AddServiceQueries(runner);
     if (*options.script == "-") return runner.Run(std::cin, "<stdin>", true);
     std::ifstream file(*options.script);

@@ -1,5 +1,7 @@
 #include "game/flow/LevelManager.h"
 
+#include "game/economy/ConstPanel.h"
+#include "game/economy/WinPanel.h"
 #include "game/flow/EventHandler.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelType.h"
@@ -70,6 +72,11 @@ void LevelManager::Start() {
     }
     _baseDataManager = DataManager::Ins();
     _baseCanvasManager = BaseCanvasManager::Ins();
+    if (_baseCanvasManager) {
+        if (WinPanel* win = _baseCanvasManager->GetPanel<WinPanel>())
+            win->SetStartValues(0, DataManager::PrizePercentage());
+        if (ConstPanel* coins = _baseCanvasManager->GetPanel<ConstPanel>()) coins->SetStartValues(DataManager::Coin());
+    }
 }
 
 void LevelManager::OnStart() {
@@ -88,6 +95,9 @@ void LevelManager::OnWin() {
         BaseCanvasManager* canvas = BaseCanvasManager::Ins();
         if (canvas) canvas->ClosePanelById(CanvasId::InGame);
         GameManager* g = GameManager::ins();
+        const int accuracy = g ? g->GetPercentageOfAccuracy() : 0;
+        if (WinPanel* win = canvas ? canvas->GetPanel<WinPanel>() : nullptr)
+            win->OnOpen(accuracy, DataManager::PercentageIncrement);
         if (canvas) canvas->OpenPanelById(CanvasId::Win);
         if (IsNormalLevel()) {
             PublisherGameProgression::FirebaseEvents::MissionComplete({{"missionType", "levels"},
@@ -129,6 +139,8 @@ void LevelManager::OnRestartLevel() {
 void LevelManager::OnNextLevel() {
     if (EventHandler* e = EventHandler::Ins()) e->isFail = false;
     DataManager::SetPrizePercentage(DataManager::PrizePercentage() + DataManager::PercentageIncrement);
+    if (BaseCanvasManager* canvas = BaseCanvasManager::Ins())
+        if (const ConstPanel* coins = canvas->GetPanel<ConstPanel>()) DataManager::SetCoin(coins->GetCoinOnScene());
     ForgetAllTweens();
     if (IsNormalLevel()) {
         auto [found, index] = IsNextLevelBonus();

@@ -4,11 +4,10 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/LevelSelector.h"
-#include "game/ui/BaseCanvasManager.h"
+#include "game/scenes/EconomyBuilder.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/render/Light.h"
-#include "platform/ui/Button.h"
 
 GameObject& EventHandlerTemplate() {
     World& world = World::Current();
@@ -35,7 +34,9 @@ LevelFrame BuildLevelFrame(const SceneDescription& scene, const LevelFrameOption
     f.gameManager->levelType = scene.bonus ? LevelType::Bonus : LevelType::Default;
     f.gameManager->levelName = scene.levelName;
 
-    f.canvas = BuildLevelCanvas(options.canvas);
+    CanvasLayout layout = options.canvas;
+    AddEconomyPanels(layout);
+    f.canvas = BuildLevelCanvas(layout);
     f.cameras = &BuildCameraRig(options.cameras);
     BuildAudioManager(nullptr);
     BuildBackgroundController();
@@ -45,22 +46,7 @@ LevelFrame BuildLevelFrame(const SceneDescription& scene, const LevelFrameOption
     sun->AddComponent<Light>();
     f.world = &GameObject::Create("World")->transform();
 
-    // The plain panels' buttons; the panels' own controllers replace these bindings as they arrive.
-    if (f.canvas.startButton)
-        f.canvas.startButton->onClick.AddListener([] {
-            if (BaseCanvasManager* c = BaseCanvasManager::Ins()) {
-                c->ClosePanelById(CanvasId::Start);
-                c->OpenPanelById(CanvasId::InGame);
-            }
-            if (LevelManager* l = LevelManager::Ins()) l->OnStart();
-        });
-    if (f.canvas.continueButton)
-        f.canvas.continueButton->onClick.AddListener([] {
-            if (LevelManager* l = LevelManager::Ins()) l->OnNextLevel();
-        });
-    if (f.canvas.loseRestartButton)
-        f.canvas.loseRestartButton->onClick.AddListener([] {
-            if (LevelManager* l = LevelManager::Ins()) l->OnRestartLevel();
-        });
+    // The screens around the level: coin counter, win screen, shop, lucky cups, start and lose panels.
+    BuildEconomy(f.canvas, f.world, !scene.bonus);
     return f;
 }
