@@ -7,7 +7,10 @@
 #include "game/flow/LevelType.h"
 #include "game/services/BaseAudioManager.h"
 #include "game/services/CameraManager.h"
+#include "game/shelf/InGamePanel.h"
+#include "game/shelf/ItemManager.h"
 #include "game/ui/BaseCanvasManager.h"
+#include "game/ui/TutorialPanel.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -39,8 +42,10 @@ LevelManager* LevelManager::Ins() {
 }
 
 bool LevelManager::LongLivedServicesExist() const {
-    // The services are made together, so any one of them tells; the catalogue is the last made.
-    return FindObjectOfType<EventHandler>() != nullptr;
+    // The services are made together and the catalogue last, so it tells whether all exist; a level
+    // built without a catalogue template has the event handler tell instead.
+    if (FindObjectOfType<ItemManager>()) return true;
+    return !prfItemManager && FindObjectOfType<EventHandler>();
 }
 
 void LevelManager::Awake() {
@@ -72,6 +77,8 @@ void LevelManager::Start() {
     }
     _baseDataManager = DataManager::Ins();
     _baseCanvasManager = BaseCanvasManager::Ins();
+    if (InGamePanel* hud = _baseCanvasManager ? _baseCanvasManager->GetPanel<InGamePanel>() : nullptr)
+        hud->UpdateTexts(DataManager::Level(), false);
     if (_baseCanvasManager) {
         if (WinPanel* win = _baseCanvasManager->GetPanel<WinPanel>())
             win->SetStartValues(0, DataManager::PrizePercentage());
@@ -88,7 +95,11 @@ void LevelManager::OnStart() {
 }
 
 void LevelManager::OnWin() {
+    BaseCanvasManager* panels = BaseCanvasManager::Ins();
+    if (InGamePanel* hud = panels ? panels->GetPanel<InGamePanel>() : nullptr) hud->PlayConfetti();
     if (BaseAudioManager::ins) BaseAudioManager::ins->Play("FinishLevel", 1);
+    if (TutorialPanel* tutorials = panels ? panels->FindPanel<TutorialPanel>() : nullptr)
+        tutorials->ChangeStatusOfTutorials();
     Ref<LevelManager> self = this;
     Tweens::MakeSequence().AppendInterval(1.0f).AppendCallback([self] {
         if (!self) return;
@@ -141,6 +152,7 @@ void LevelManager::OnNextLevel() {
     DataManager::SetPrizePercentage(DataManager::PrizePercentage() + DataManager::PercentageIncrement);
     if (BaseCanvasManager* canvas = BaseCanvasManager::Ins())
         if (const ConstPanel* coins = canvas->GetPanel<ConstPanel>()) DataManager::SetCoin(coins->GetCoinOnScene());
+    if (ItemManager* items = ItemManager::ins()) items->SetActiveBoughtItems();
     ForgetAllTweens();
     if (IsNormalLevel()) {
         auto [found, index] = IsNextLevelBonus();

@@ -305,3 +305,16 @@ ShelfHints BuildShelfHints(Transform* parent, Vector3 boxPosition, Vector3 cells
     out.row->compTrailRenderer = trail;
     return out;
 }
+
+HudParts FindHud(const LevelCanvas& canvas) {
+    HudParts out;
+    GameObject& inGame = canvas.PanelObject(CanvasId::InGame);
+    GameObject& tutorial = canvas.PanelObject(CanvasId::Tutorial);
+    out.inGame = inGame.GetComponent<InGamePanel>();
+    out.tutorialPanel = tutorial.GetComponent<TutorialPanel>();
+    out.standartTutorial = tutorial.GetComponentInChildren<StandartTutorial>(true);
+    if (GameObject* b = inGame.FindChild("NextLevelButton")) out.nextLevelButton = b->GetComponent<Button>();
+    if (GameObject* b = inGame.FindChild("RestartButton")) out.restartButton = b->GetComponent<Button>();
+    if (GameObject* c = inGame.FindChild("Controls")) out.controls = RectTransform::Of(*c);
+    return out;
+}

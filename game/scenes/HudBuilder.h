@@ -49,3 +49,6 @@ struct ShelfHints {
 };
 ShelfHints BuildShelfHints(Transform* parent, Vector3 boxPosition, Vector3 cellsPosition,
                            Vector3 rowPosition);
+
+// The parts BuildHud made in a canvas (null where it has none).
+HudParts FindHud(const LevelCanvas& canvas);

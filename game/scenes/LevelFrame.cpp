@@ -5,6 +5,8 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/LevelSelector.h"
 #include "game/scenes/EconomyBuilder.h"
+#include "game/scenes/HudBuilder.h"
+#include "game/shelf/ProductCatalog.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/render/Light.h"
@@ -26,6 +28,7 @@ LevelFrame BuildLevelFrame(const SceneDescription& scene, const LevelFrameOption
     f.levelManager->prfEventHandler = &EventHandlerTemplate();
     f.levelManager->prfAdsManager = &AdsManagerTemplate();
     f.levelManager->prfHapticManager = &HapticManagerTemplate();
+    f.levelManager->prfItemManager = ProductCatalogueTemplate();
 
     GameObject* gameObject = GameObject::Create("GameManager");
     f.gameManager = options.addGameManager ? options.addGameManager(*gameObject)
@@ -45,6 +48,8 @@ LevelFrame BuildLevelFrame(const SceneDescription& scene, const LevelFrameOption
     sun->transform().SetLocalEulerAngles({50, -30, 0});
     sun->AddComponent<Light>();
     f.world = &GameObject::Create("World")->transform();
+    // Every level kind shows the level label and completion bar; the shelf builder adds its controls.
+    BuildHud(f.canvas);
 
     // The screens around the level: coin counter, win screen, shop, lucky cups, start and lose panels.
     BuildEconomy(f.canvas, f.world, !scene.bonus);

@@ -1,6 +1,7 @@
 #include "game/shelf/ProductCatalog.h"
 
 #include <algorithm>
+#include <iostream>
 #include <map>
 #include <set>
 
@@ -235,4 +236,15 @@ GameObject& ItemManagerTemplate(const CatalogContent& catalog) {
     for (const Ref<GameObject>& locked : lists.lockedItems.items)
         if (Ref<Item> item = ItemManager::ItemOf(locked.Get()); item) m->deActiveItemsList.push_back(item);
     return *t;
+}
+
+GameObject* ProductCatalogueTemplate() {
+    if (GameObject* t = World::Current().FindTemplate("prfItemManager")) return t;
+    CatalogContent catalog;
+    std::string error;
+    if (!LoadProductCatalog(catalog, error)) {
+        std::cerr << error << "\n";
+        return nullptr;
+    }
+    return &ItemManagerTemplate(catalog);
 }

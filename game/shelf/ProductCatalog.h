@@ -88,3 +88,8 @@ ProductTemplates BuildProductTemplates(const CatalogContent& catalog);
 // "prfItemManager": the catalogue service with its product lists and locked list filled in from
 // the catalogue; made once per run.
 GameObject& ItemManagerTemplate(const CatalogContent& catalog);
+
+// The run's "prfItemManager" from content/catalog.json: loaded and built by the first call, found
+// afterwards. Bad content is reported on stderr (file, field, what was expected) and answers null,
+// so that the level still builds without a catalogue.
+GameObject* ProductCatalogueTemplate();
