@@ -12,7 +12,9 @@ class ProductStandIn : public Component {
 public:
     const char* TypeName() const override { return "Item"; }
     bool IsOfTypeName(std::string_view n) const override { return n == "Item" || Component::IsOfTypeName(n); }
-    std::unique_ptr<Component> CloneComponent() const override { return std::make_unique<ProductStandIn>(*this); }
+    std::unique_ptr<Component> CloneComponent() const override {
+        return std::make_unique<ProductStandIn>(*this);
+    }
 };
 
 class CatalogTest : public GameTest {
