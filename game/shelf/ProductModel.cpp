@@ -45,7 +45,7 @@ struct Builder {
         r->mesh = std::move(mesh);
         r->SetSharedMaterial(Paint(color));
         r->castShadows = true;
-        Bounds b = r->mesh->bounds();
+        MeshBounds b = r->mesh->bounds();
         height = std::max(height, pos.y + b.max.y * scale.y);
         return *r;
     }

@@ -10,8 +10,8 @@ uint64_t NextMeshId() {
 }
 } // namespace
 
-Bounds Bounds::Transformed(const glm::mat4& m) const {
-    Bounds out;
+MeshBounds MeshBounds::Transformed(const glm::mat4& m) const {
+    MeshBounds out;
     if (IsEmpty()) return out;
     for (int i = 0; i < 8; ++i) {
         Vector3 corner(i & 1 ? max.x : min.x, i & 2 ? max.y : min.y, i & 4 ? max.z : min.z);
@@ -92,12 +92,12 @@ void Mesh::Clear() {
     vertices.clear();
     indices.clear();
     _subMeshes.clear();
-    _bounds = Bounds();
+    _bounds = MeshBounds();
     Touch();
 }
 
 void Mesh::RecalculateBounds() {
-    _bounds = Bounds();
+    _bounds = MeshBounds();
     for (const Vertex& v : vertices)
         _bounds.Encapsulate(v.position);
 }

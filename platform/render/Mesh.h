@@ -16,8 +16,9 @@ struct Vertex {
     Color color = Color::White();
 };
 
-// An axis-aligned box; empty (min > max) until something is added.
-struct Bounds {
+// An axis-aligned box around a mesh or a renderer, by its corners; empty (min > max) until something
+// is added. (Physics has its own Bounds, by centre and extents.)
+struct MeshBounds {
     Vector3 min{1e30f, 1e30f, 1e30f};
     Vector3 max{-1e30f, -1e30f, -1e30f};
     bool IsEmpty() const { return min.x > max.x; }
@@ -28,7 +29,7 @@ struct Bounds {
         max = glm::max(max, p);
     }
     // The box around this one after `m` (a local-to-world matrix).
-    Bounds Transformed(const glm::mat4& m) const;
+    MeshBounds Transformed(const glm::mat4& m) const;
 };
 
 class Mesh {
@@ -66,7 +67,7 @@ public:
     void Clear();
 
     // Recomputed by RecalculateBounds; generators and Append keep it current.
-    const Bounds& bounds() const { return _bounds; }
+    const MeshBounds& bounds() const { return _bounds; }
     void RecalculateBounds();
 
     // A unique id for caches, never reused in a run, and a counter bumped by every change that
@@ -78,7 +79,7 @@ public:
 private:
     uint32_t ClosedEnd() const;
     std::vector<SubMesh> _subMeshes;
-    Bounds _bounds;
+    MeshBounds _bounds;
     uint64_t _id;
     uint64_t _revision = 1;
 };

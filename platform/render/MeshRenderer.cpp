@@ -49,7 +49,7 @@ void MeshRenderer::SetColor(int slot, const Color& c) {
     material(slot).color = c;
 }
 
-Bounds MeshRenderer::worldBounds() const {
+MeshBounds MeshRenderer::worldBounds() const {
     if (!mesh) return {};
     return mesh->bounds().Transformed(transform().localToWorldMatrix());
 }
@@ -73,7 +73,7 @@ void MeshRenderer::Collect(RenderList& list) {
         list.Add(std::move(item));
     }
     if (castShadows) {
-        const Bounds b = mesh->bounds().Transformed(model);
+        const MeshBounds b = mesh->bounds().Transformed(model);
         const Vector3 size = b.size();
         ShadowBlob blob;
         // Slightly wider than the object and nudged away from the light, as a real shadow falls.

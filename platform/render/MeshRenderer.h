@@ -37,7 +37,7 @@ public:
     void SetColor(int slot, const Color& color);
 
     // The mesh's bounds in world space (empty without a mesh).
-    Bounds worldBounds() const;
+    MeshBounds worldBounds() const;
 
     void Collect(RenderList& list) override;
 

@@ -33,7 +33,7 @@ void RenderList::SetView(const glm::mat4& v, const glm::mat4& p) {
     _planes[5] = m[3] - m[2];
 }
 
-bool RenderList::IsVisible(const Bounds& b) const {
+bool RenderList::IsVisible(const MeshBounds& b) const {
     if (!hasCamera || b.IsEmpty()) return hasCamera;
     for (const glm::vec4& pl : _planes) {
         // The box corner farthest along the plane's normal.
@@ -64,7 +64,7 @@ bool RenderList::Add(DrawItem item) {
 }
 
 void RenderList::AddShadow(const ShadowBlob& blob) {
-    Bounds b;
+    MeshBounds b;
     b.Encapsulate(blob.center - Vector3(blob.radii.x, 0.01f, blob.radii.y));
     b.Encapsulate(blob.center + Vector3(blob.radii.x, 0.01f, blob.radii.y));
     if (!IsVisible(b)) return;

@@ -28,7 +28,7 @@ struct DrawItem {
     int sortingOrder = 0;           // transparent draws: lower first, before distance
     std::array<float, 16> params{}; // shader-specific values (a face's expression weights)
     // Filled by RenderList::Add.
-    Bounds worldBounds;
+    MeshBounds worldBounds;
     float viewDepth = 0; // of the bounds' centre, along the camera's forward
 };
 
@@ -78,7 +78,7 @@ public:
     // Keeps the draw unless its world bounds lie wholly outside the view; answers whether it did.
     bool Add(DrawItem item);
     void AddShadow(const ShadowBlob& blob);
-    bool IsVisible(const Bounds& world) const;
+    bool IsVisible(const MeshBounds& world) const;
     // Transparent draws by sorting order, then farthest first; opaque ones grouped by material.
     void Sort();
 

@@ -115,7 +115,7 @@ TEST_F(RenderTest, AWorldLabelIsAnchoredAboutItsOriginByItsAlignment) {
         label->alignment = c.alignment;
         RenderList frame = r.BuildFrame();
         ASSERT_GE(frame.stats.Draws(DrawKind::Text), 1) << "no font? fonts-dejavu-core provides it";
-        Bounds ink;
+        MeshBounds ink;
         for (const DrawItem& d : frame.transparent) {
             ink.Encapsulate(d.worldBounds.min);
             ink.Encapsulate(d.worldBounds.max);
