@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <iostream>
 
+#include "game/economy/ConstPanel.h"
 #include "game/flow/SaveKeys.h"
+#include "game/ui/BaseCanvasManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Singleton.h"
@@ -165,6 +167,7 @@ Ref<Item> ItemManager::GetRandomItem() const {
 
 namespace {
 void LowerShownCoins(int amount) {
-    (void)amount;
+    BaseCanvasManager* canvas = BaseCanvasManager::Ins();
+    if (ConstPanel* coins = canvas ? canvas->GetPanel<ConstPanel>() : nullptr) coins->UpdateCoinBy(-amount);
 }
 } // namespace
