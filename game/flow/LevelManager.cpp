@@ -7,8 +7,11 @@
 #include "game/flow/LevelType.h"
 #include "game/services/BaseAudioManager.h"
 #include "game/services/CameraManager.h"
+#include "game/shelf/CardBoardManager.h"
 #include "game/shelf/InGamePanel.h"
 #include "game/shelf/ItemManager.h"
+#include "game/shelf/NodeMaster.h"
+#include "game/shelf/Player.h"
 #include "game/ui/BaseCanvasManager.h"
 #include "game/ui/TutorialPanel.h"
 #include "platform/core/Application.h"
@@ -98,8 +101,13 @@ void LevelManager::OnWin() {
     BaseCanvasManager* panels = BaseCanvasManager::Ins();
     if (InGamePanel* hud = panels ? panels->GetPanel<InGamePanel>() : nullptr) hud->PlayConfetti();
     if (BaseAudioManager::ins) BaseAudioManager::ins->Play("FinishLevel", 1);
+    if (Player* player = Player::ins()) player->isActive = false;
+    GameManager* game = GameManager::ins();
+    const bool normalLevel = !game || !game->isBonusLevel;
+    if (CardBoardManager* row = CardBoardManager::ins(); row && normalLevel) row->isActive = false;
     if (TutorialPanel* tutorials = panels ? panels->FindPanel<TutorialPanel>() : nullptr)
         tutorials->ChangeStatusOfTutorials();
+    if (NodeMaster* master = NodeMaster::ins(); master && normalLevel) master->CloseOpenTutorials();
     Ref<LevelManager> self = this;
     Tweens::MakeSequence().AppendInterval(1.0f).AppendCallback([self] {
         if (!self) return;

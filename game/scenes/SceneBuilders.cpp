@@ -1,10 +1,15 @@
 #include "game/scenes/SceneBuilders.h"
 
+#include <iostream>
+
 #include "game/flow/DataManager.h"
 #include "game/flow/GameStarter.h"
 #include "game/flow/LevelSelector.h"
 #include "game/scenes/LevelFrame.h"
 #include "game/scenes/PlaceholderLevel.h"
+#include "game/scenes/ShelfLevelBuilder.h"
+#include "game/scenes/ShelfLevelFile.h"
+#include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -32,14 +37,30 @@ void BuildPlaceholderLevel(const SceneDescription& scene) {
     text->fontSize = 1.2f;
     text->color = Color::Hex(0x3D2C8D);
 }
+// The level file is read when the build list is, so that a bad one is reported at start-up; the
+// scene then stops the run with the same message instead of building.
+std::function<void()> ShelfLevelBuilderFor(const SceneDescription& scene) {
+    ShelfLevel level;
+    std::string error;
+    if (!LoadShelfLevel(scene.name, level, error)) {
+        std::cerr << "cornershop: " << error << "\n";
+        return [scene, error] {
+            std::cerr << "cornershop: " << error << "\n";
+            Application::Quit();
+            BuildPlaceholderLevel(scene);
+        };
+    }
+    return [scene, level] { BuildShelfLevel(scene, level); };
+}
 } // namespace
 
 const std::vector<std::string>& KnownSceneKinds() {
-    static const std::vector<std::string> kinds{"starter", "placeholder"};
+    static const std::vector<std::string> kinds{"starter", "placeholder", "shelf"};
     return kinds;
 }
 
 std::function<void()> SceneBuilderFor(const SceneDescription& scene) {
     if (scene.kind == "starter") return BuildStarterScene;
+    if (scene.kind == "shelf") return ShelfLevelBuilderFor(scene);
     return [scene] { BuildPlaceholderLevel(scene); };
 }

@@ -1,0 +1,7 @@
+#include "game/shelf/UIDoneButton.h"
+
+#include "game/shelf/Player.h"
+
+void UIDoneButton::Done() {
+    if (Player* player = Player::ins()) player->Done();
+}
