@@ -75,7 +75,7 @@ void AddEconomyQueries(ScenarioRunner& runner) {
         std::string list;
         int opened = 0;
         for (LuckyCups* cup : cups) {
-            const bool isOpen = cup->compCollider && !cup->compCollider->enabled();
+            const bool isOpen = cup->IsOpened();
             opened += isOpen ? 1 : 0;
             list += std::string(list.empty() ? "" : ",") +
                     "{\"name\":" + FieldText::Quote(cup->gameObject().name) +

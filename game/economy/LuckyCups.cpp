@@ -14,6 +14,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/physics/Collider.h"
 #include "platform/publisher/Publisher.h"
 #include "platform/render/WorldText.h"
 #include "platform/tween/TweenShortcuts.h"
@@ -26,7 +27,7 @@ void SetShown(const Ref<GameObject>& o, bool shown) {
 } // namespace
 
 void LuckyCups::Awake() {
-    compCollider = gameObject().GetComponentByTypeName("Collider");
+    compCollider = GetComponent<Collider>();
 }
 
 void LuckyCups::SetCup(const Ref<Item>& item) {
@@ -182,4 +183,8 @@ void LuckyCups::Reset() {
     if (compCoin_TXT) compCoin_TXT->gameObject().SetActive(false);
     moneyValue = 0;
     if (compCollider) compCollider->SetEnabled(true);
+}
+
+bool LuckyCups::IsOpened() const {
+    return compCollider && !compCollider->enabled();
 }

@@ -8,6 +8,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 
+class Collider;
 class ConstPanel;
 class GameObject;
 class Item;
@@ -30,9 +31,9 @@ public:
     Vector3 itemScale{1, 1, 1};
     Ref<GameObject> compCoin_SPR;
     Ref<WorldText> compCoin_TXT;
-    Ref<GameObject> compRV_SPR;  // the video badge
-    Ref<Component> compCollider; // the cup's collider, found at creation
-    Ref<Transform> compBody;     // the shell that lifts and lowers
+    Ref<GameObject> compRV_SPR; // the video badge
+    Ref<Collider> compCollider; // found at creation
+    Ref<Transform> compBody;    // the shell that lifts and lowers
     Ref<Transform> compItemPosition, compMovePos, compStartPos;
     Ref<ConstPanel> compConstPanel;
     Ref<Transform> compConstDollarIcon;
@@ -52,6 +53,8 @@ public:
     void OnRewardedAdsButtonClicked();
     void OnRewardedAdsResult(bool isSuccess);
     void Reset();
+    // Opened in this game: it has paid out and cannot be picked again.
+    bool IsOpened() const;
 
 private:
     void SpawnCoin();

@@ -5,7 +5,6 @@
 
 #include "game/economy/BonusLevelPanel.h"
 #include "game/economy/ConstPanel.h"
-#include "game/economy/CupCollider.h"
 #include "game/economy/IUBuyButton.h"
 #include "game/economy/LuckMiniGameManager.h"
 #include "game/economy/LuckMiniGamesPanel.h"
@@ -33,6 +32,7 @@
 #include "game/ui/StartPanel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Meshes.h"
@@ -561,7 +561,10 @@ LuckMiniGameManager& BuildCupsRig(Transform* world, LevelCanvas& canvas, GameObj
     for (int i = 0; i < 3; ++i) {
         GameObject* cupObject = GameObject::Create("Cup" + std::to_string(i), &rig->transform());
         cupObject->transform().localPosition = {2.0f * static_cast<float>(i - 1), 0, 0};
-        AddCupCollider(*cupObject, {1.6f, 2.0f, 1.6f}, {0, 1, 0});
+        cupObject->tag = "Cup";
+        auto* pickShape = cupObject->AddComponent<BoxCollider>();
+        pickShape->size = {1.6f, 2.0f, 1.6f};
+        pickShape->center = {0, 1, 0};
         LuckyCups* cup = cupObject->AddComponent<LuckyCups>();
         Transform& c = cupObject->transform();
 

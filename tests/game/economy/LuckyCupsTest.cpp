@@ -10,7 +10,7 @@ std::vector<LuckyCups*> AllCups() {
 }
 
 bool Opened(const LuckyCups& cup) {
-    return !cup.compCollider->enabled();
+    return cup.IsOpened();
 }
 
 LuckyCups* FirstCup(bool coin) {
