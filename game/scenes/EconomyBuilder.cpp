@@ -1,5 +1,6 @@
 #include "game/scenes/EconomyBuilder.h"
 
+#include <iostream>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,8 @@
 #include "game/economy/WinPanel.h"
 #include "game/scenes/CanvasBuilder.h"
 #include "game/scenes/ServiceBuilders.h"
+#include "game/shelf/ProductCatalog.h"
+#include "game/ui/BaseCanvasManager.h"
 #include "game/ui/LosePanel.h"
 #include "game/ui/MatchMakingPanel.h"
 #include "game/ui/PanelBase.h"
@@ -422,7 +425,12 @@ StartPanel& BuildStartPanel(LevelCanvas& canvas) {
     start->compBonusLevelItems = &bonus.transform();
     start->compBonusStartBtn = &video.transform();
 
+    Button& market = MakeButton("MarketButton", p, {0.04f, 0.86f}, {0.40f, 0.91f}, "Shelf Designs", Orange);
+
     Ref<StartPanel> s = start;
+    market.onClick.AddListener([] {
+        if (BaseCanvasManager* c = BaseCanvasManager::Ins()) c->OpenPanelById(CanvasId::MarketShopPanel);
+    });
     startButton.onClick.AddListener([s] {
         if (s) s->BTN_StartBehavior();
     });
@@ -519,7 +527,14 @@ void BuildMarket(LevelCanvas& canvas) {
     grid->spacing = {24, 24};
     tab->compButtonParent = &designs.transform();
     tab->prfItemButton = &UiTemplate("prfDesignButton", FillDesignButton);
-    // The tab's designs come from the catalogue's shelf designs once it offers them.
+    CatalogContent catalog;
+    std::string error;
+    if (LoadProductCatalog(catalog, error)) {
+        for (const ShelfDesignRecord& design : catalog.shelfDesigns)
+            tab->UIItemProperties.push_back(ShelfDesignProperties(design));
+    } else {
+        std::cerr << "market: no shelf designs: " << error << "\n";
+    }
     Button& close = MakeButton("MarketCloseButton", p, {0.3f, 0.2f}, {0.7f, 0.26f}, "Close", Grey);
     Ref<MarketShopPanel> mk = market;
     close.onClick.AddListener([mk] {

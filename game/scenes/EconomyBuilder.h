@@ -7,7 +7,8 @@
 //
 // Object names that scripts use: StartButton, BonusVideoButton, NoThanksButton, ContinueButton,
 // MultiplierButton, BuyButton0..2 (and BuyVideoButton0..2), ShopNextButton, ShuffleButton,
-// CupsNextButton, Cup0.., LoseRestartButton, GoButton, ThemeOkButton.
+// CupsNextButton, Cup0.., LoseRestartButton, GoButton, ThemeOkButton, MarketButton (on the start
+// panel), MarketCloseButton and the market's design buttons Design_<design name>.
 #include <vector>
 
 class ConstPanel;
