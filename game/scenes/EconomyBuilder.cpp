@@ -378,8 +378,8 @@ void BuildCupsPanel(LevelCanvas& canvas) {
     // The cups are in the 3D view behind the panel: only a strip at the top is the panel's own.
     if (GameObject* backing = panel->gameObject().FindChild("Backing")) {
         auto* rt = RectTransform::Of(*backing);
-        rt->anchorMin = {0.07f, 0.87f};
-        rt->anchorMax = {0.93f, 0.96f};
+        rt->anchorMin = {0.07f, 0.80f};
+        rt->anchorMax = {0.93f, 0.89f};
         backing->GetComponent<Image>()->raycastTarget = false;
         if (GameObject* title = backing->FindChild("Title")) {
             auto* t = RectTransform::Of(*title);
@@ -387,7 +387,7 @@ void BuildCupsPanel(LevelCanvas& canvas) {
             t->anchorMax = {0.95f, 0.95f};
         }
     }
-    Text& select = Label("SelectText", p, {0.1f, 0.77f}, {0.9f, 0.83f}, "Pick a cup!", 72, Color::White());
+    Text& select = Label("SelectText", p, {0.1f, 0.72f}, {0.9f, 0.78f}, "Pick a cup!", 72, Color::White());
     select.gameObject().SetActive(false);
     panel->compSelectText = &select.gameObject();
     Button& shuffle = MakeButton("ShuffleButton", p, {0.22f, 0.08f}, {0.78f, 0.15f}, "Shuffle", Orange);
@@ -605,11 +605,11 @@ LuckMiniGameManager& BuildCupsRig(Transform* world, LevelCanvas& canvas, GameObj
         amount->fontSize = 0.42f;
         amount->color = Color::Hex(0x3D2C2E);
         GameObject* badge = GameObject::Create("VideoBadge", &c);
-        badge->transform().localPosition = {0, 2.25f, -0.5f};
+        badge->transform().localPosition = {0, 2.55f, -0.4f};
         auto* badgeSprite = badge->AddComponent<SpriteRenderer>();
         badgeSprite->sprite = UiSprites::Get("Play");
         badgeSprite->color = Color::Hex(0x4A90D9);
-        badgeSprite->size = {0.6f, 0.6f};
+        badgeSprite->size = {0.8f, 0.8f};
         badge->SetActive(false);
         coinPicture->SetActive(false);
         coinText->SetActive(false);
