@@ -8,6 +8,7 @@
 #include "game/flow/SaveKeys.h"
 #include "game/scenes/ContentFolder.h"
 #include "game/scenes/JsonContent.h"
+#include "game/shelf/Item.h"
 #include "game/shelf/ItemManager.h"
 #include "game/shelf/ProductIcons.h"
 #include "game/shelf/ProductModel.h"
@@ -127,9 +128,14 @@ CatalogContent ReadCatalog(const std::filesystem::path& file) {
 
 // The product's Item: what the shelf game reads of the product.
 void AttachItem(GameObject& root, const ProductRecord& product, const ItemPropertiesRef& properties) {
-    (void)root;
-    (void)product;
-    (void)properties;
+    auto* item = root.AddComponent<Item>();
+    item->itemProperties = properties;
+    item->itemName = product.title;
+    item->itemSpr = ProductIcon(product);
+    item->ItemTheme = product.theme;
+    item->ItemType = product.type;
+    item->gridSpace = Vector3Int{product.gridX, product.gridY, product.gridZ};
+    item->cardboardScale = product.cardboardScale;
 }
 
 std::map<std::string, ItemPropertiesRef>& PropertiesCache() {

@@ -2,13 +2,16 @@
 
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
+#include "game/shelf/Player.h"
 #include "platform/core/GameObject.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TweenShortcuts.h"
 
 namespace {
 // The player controller's Done: closes the open shelf.
-void FinishPlayer() {}
+void FinishPlayer() {
+    if (Player* player = Player::ins()) player->Done();
+}
 } // namespace
 
 void UINextLevelButton::Start() {
