@@ -547,14 +547,58 @@ bool ResolveProducts(const ShelfLevel& level, const std::string& sceneName, cons
 }
 } // namespace
 
-void BuildShelfLevel(const SceneDescription& scene, const ShelfLevel& level) {
-    LevelFrameOptions options;
-    options.cameras = {OverviewView};
-    LevelFrame frame = BuildLevelFrame(scene, options);
+ShelfLevelParts BuildShelfLevelContent(LevelFrame& frame, const ShelfLevel& level,
+                                       const std::vector<GameObject*>& assigned,
+                                       const std::vector<ShelfSkin>& skins) {
+    ShelfLevelParts parts;
     GameObject& inGamePanel = frame.canvas.PanelObject(CanvasId::InGame);
     if (auto* standart = frame.canvas.canvas->GetComponentInChildren<StandartTutorial>(true))
         standart->isStandart_1_Tutorial = level.tutorial;
 
+    Transform& world = *frame.world;
+    const std::vector<ShelfPlaces> places = LayOutShelves(level.shelves);
+    BuildRoom(level, level.shelves, places, world);
+    for (size_t i = 0; i < level.shelves.size(); ++i)
+        parts.shelves.push_back(&BuildShelf(level.shelves[i], static_cast<int>(i), places[i], skins, &world));
+
+    // The row before the shelf setup: the setup's first-active step reads the boxes' products.
+    parts.row = &BuildCardBoardRow(level, assigned, &world);
+    GameObject* masterObject = GameObject::Create("NodeMaster", &world);
+    parts.master = masterObject->AddComponent<NodeMaster>();
+    parts.master->isThemedDrawer = level.themedDrawer;
+    parts.master->isCoffeeLevel = level.coffeeLevel;
+    parts.master->strings = {"Sweet", "Salty", "Drink"};
+    parts.master->sprites = {ThemeSprite(0), ThemeSprite(1), ThemeSprite(2)};
+    parts.master->colors = {Color::Hex(0xFFC2D9), Color::Hex(0xBFE0FA), Color::Hex(0xFFE9A3)};
+
+    GameObject* playerObject = GameObject::Create("Player", &world);
+    parts.player = playerObject->AddComponent<Player>();
+    auto red = Material::Create(ShaderKind::Unlit, Color(1, 0.15f, 0.15f, 0.55f));
+    red->transparent = true;
+    parts.player->transparentRedMaterial = red;
+    parts.player->ignoreItemLayer = 1 << Item::Layer;
+    parts.player->tmrWrongItem.Duration = level.wrongItemSeconds;
+    frame.levelManager->compStartObjects.emplace_back(playerObject);
+    BuildShelfControls(inGamePanel, level);
+
+    if (level.tutorial) {
+        const float firstBox = -static_cast<float>(level.boxes.size()) / 2.5f;
+        const ShelfExtent e = ExtentOf(level.shelves.front());
+        BuildShelfHints(&world, RowPosition + Vector3(firstBox, 0.9f, -0.2f),
+                        places.front().open + Vector3(e.minX + 0.5f, 0.6f, e.minZ + 0.5f),
+                        RowPosition + Vector3(-1.0f, 1.0f, -0.3f));
+    }
+    return parts;
+}
+
+LevelFrameOptions ShelfFrameOptions() {
+    LevelFrameOptions options;
+    options.cameras = {OverviewView};
+    return options;
+}
+
+void BuildShelfLevel(const SceneDescription& scene, const ShelfLevel& level) {
+    LevelFrame frame = BuildLevelFrame(scene, ShelfFrameOptions());
     CatalogContent catalog;
     std::string error;
     std::vector<GameObject*> assigned;
@@ -567,40 +611,5 @@ void BuildShelfLevel(const SceneDescription& scene, const ShelfLevel& level) {
     // Products are on their own layer, which the player's main ray passes through.
     for (const ProductRecord& p : catalog.products)
         ProductTemplate(p).layer = Item::Layer;
-
-    Transform& world = *frame.world;
-    const std::vector<ShelfPlaces> places = LayOutShelves(level.shelves);
-    BuildRoom(level, level.shelves, places, world);
-    const std::vector<ShelfSkin> skins = ShelfSkins(catalog);
-    for (size_t i = 0; i < level.shelves.size(); ++i)
-        BuildShelf(level.shelves[i], static_cast<int>(i), places[i], skins, &world);
-
-    // The row before the shelf setup: the setup's first-active step reads the boxes' products.
-    CardBoardManager& row = BuildCardBoardRow(level, assigned, &world);
-    GameObject* masterObject = GameObject::Create("NodeMaster", &world);
-    auto* master = masterObject->AddComponent<NodeMaster>();
-    master->isThemedDrawer = level.themedDrawer;
-    master->isCoffeeLevel = level.coffeeLevel;
-    master->strings = {"Sweet", "Salty", "Drink"};
-    master->sprites = {ThemeSprite(0), ThemeSprite(1), ThemeSprite(2)};
-    master->colors = {Color::Hex(0xFFC2D9), Color::Hex(0xBFE0FA), Color::Hex(0xFFE9A3)};
-
-    GameObject* playerObject = GameObject::Create("Player", &world);
-    auto* player = playerObject->AddComponent<Player>();
-    auto red = Material::Create(ShaderKind::Unlit, Color(1, 0.15f, 0.15f, 0.55f));
-    red->transparent = true;
-    player->transparentRedMaterial = red;
-    player->ignoreItemLayer = 1 << Item::Layer;
-    player->tmrWrongItem.Duration = level.wrongItemSeconds;
-    frame.levelManager->compStartObjects.emplace_back(playerObject);
-    BuildShelfControls(inGamePanel, level);
-
-    if (level.tutorial) {
-        const float firstBox = -static_cast<float>(level.boxes.size()) / 2.5f;
-        const ShelfExtent e = ExtentOf(level.shelves.front());
-        BuildShelfHints(&world, RowPosition + Vector3(firstBox, 0.9f, -0.2f),
-                        places.front().open + Vector3(e.minX + 0.5f, 0.6f, e.minZ + 0.5f),
-                        RowPosition + Vector3(-1.0f, 1.0f, -0.3f));
-    }
-    (void)row;
+    BuildShelfLevelContent(frame, level, assigned, ShelfSkins(catalog));
 }

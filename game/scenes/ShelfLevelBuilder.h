@@ -55,5 +55,26 @@ NodeManager& BuildShelf(const ShelfSpec& spec, int index, const ShelfPlaces& pla
 CardBoardManager& BuildCardBoardRow(const ShelfLevel& level, const std::vector<GameObject*>& assigned,
                                     Transform* parent);
 
-// The whole scene; `level` is the loaded level file.
+struct LevelFrame;
+struct LevelFrameOptions;
+class NodeMaster;
+
+// What a shelf level adds to its frame.
+struct ShelfLevelParts {
+    std::vector<NodeManager*> shelves;
+    CardBoardManager* row = nullptr;
+    NodeMaster* master = nullptr;
+    Player* player = nullptr;
+};
+
+// The frame options of a shelf level (its overview camera).
+LevelFrameOptions ShelfFrameOptions();
+// The level's own objects into a frame being built; `assigned` holds one product template (or
+// null: the row chooses) per box.
+ShelfLevelParts BuildShelfLevelContent(LevelFrame& frame, const ShelfLevel& level,
+                                       const std::vector<GameObject*>& assigned,
+                                       const std::vector<ShelfSkin>& skins);
+
+// The whole scene; `level` is the loaded level file. A product name that the catalogue lacks
+// stops the run with a message naming the file and the box.
 void BuildShelfLevel(const SceneDescription& scene, const ShelfLevel& level);
