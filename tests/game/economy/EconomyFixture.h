@@ -13,6 +13,7 @@
 #include "game/economy/LuckMiniGameManager.h"
 #include "game/economy/LuckMiniGamesPanel.h"
 #include "game/economy/LuckyCups.h"
+#include "game/economy/NotAvailable.h"
 #include "game/economy/ShopPanel.h"
 #include "game/economy/UIMultiplier.h"
 #include "game/economy/UIPrize.h"

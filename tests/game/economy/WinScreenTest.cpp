@@ -225,3 +225,18 @@ TEST_F(EconomyTest, TheFifthWinFillsThePrizeMeterAndQueuesTheNextPrize) {
                   c.storedIndex >= 0 && c.storedIndex < 5 ? c.storedIndex : 0);
     }
 }
+
+TEST_F(EconomyTest, TheCountersWarningSlidesInAndGoes) {
+    Launch(2);
+    NotAvailable& warning = *Coins().compNotAvailable;
+    GameObject* shown = warning.Warning("Ad Not Available !!");
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->transform().parent(), &warning.transform());
+    EXPECT_EQ(shown->GetComponentInChildren<Text>()->GetText(), "Ad Not Available !!");
+    EXPECT_LT(shown->transform().localPosition.y, 0);
+    Seconds(0.3f);
+    EXPECT_FLOAT_EQ(shown->transform().localPosition.y, 0) << "in place after 0.25 s";
+    Ref<GameObject> ref = shown;
+    Seconds(0.5f);
+    EXPECT_FALSE(ref) << "gone after 0.75 s";
+}
