@@ -1,6 +1,9 @@
 #include "game/services/AdsManager.h"
 
+#include "game/economy/ConstPanel.h"
+#include "game/economy/NotAvailable.h"
 #include "game/flow/DataManager.h"
+#include "game/ui/BaseCanvasManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Singleton.h"
@@ -16,12 +19,6 @@ void LogRewarded(const std::string& rvName, bool withReadiness) {
     if (withReadiness) params.emplace_back("adReady", PublisherRewardedAds::IsReady() ? 1 : 0);
     params.emplace_back("lastMissionID", DataManager::Level());
     PublisherAnalytics::LogEvent(1, rvName, params, false, false);
-}
-
-// Until the coin counter's own warning element exists, the warning goes on its "NotAvailable" label.
-GameObject* WarningLabel() {
-    GameObject* counter = World::Current().Find("Const");
-    return counter ? counter->FindChild("NotAvailable") : nullptr;
 }
 } // namespace
 
@@ -66,18 +63,10 @@ void AdsManager::rvWatched(const std::string& rvName) {
 void AdsManager::AdNotAvailable(const std::string& warning, float duration) {
     if (canShow) return;
     canShow = true;
-    Ref<GameObject> shown;
-    if (GameObject* label = WarningLabel()) {
-        if (Text* text = label->GetComponentInChildren<Text>(true)) {
-            text->text = warning;
-            label->SetActive(true);
-            shown = label;
-        }
-    }
-    Tweens::MakeSequence().AppendInterval(duration).AppendCallback([shown] {
-        canShow = false;
-        if (shown) shown->SetActive(false);
-    });
+    BaseCanvasManager* canvas = BaseCanvasManager::Ins();
+    ConstPanel* counter = canvas ? canvas->GetPanel<ConstPanel>() : nullptr;
+    if (counter && counter->compNotAvailable) counter->compNotAvailable->Warning(warning);
+    Tweens::MakeSequence().AppendInterval(duration).AppendCallback([] { canShow = false; });
 }
 
 bool AdsManager::ShouldShowPrivacySettings() {

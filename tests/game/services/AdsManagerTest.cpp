@@ -1,22 +1,49 @@
-#include "platform/core/Screen.h"
 #include <optional>
 
 #include "ServicesFixture.h"
+#include "game/economy/ConstPanel.h"
+#include "game/economy/NotAvailable.h"
 #include "game/flow/DataManager.h"
 #include "game/scenes/ServiceBuilders.h"
 #include "game/services/HapticManager.h"
+#include "game/ui/SimpleCanvasManager.h"
+#include "platform/core/Screen.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace {
 const char* const kWarning = "Ad Not Available !!";
 
-// The coin counter's warning label, hidden until a warning shows.
-Text& WarningLabel() {
-    GameObject* counter = GameObject::Create("Const");
-    GameObject* label = GameObject::Create("NotAvailable", &counter->transform());
-    label->SetActive(false);
-    return *label->AddComponent<Text>();
+// The coin counter's warning place, as a level canvas has it: each warning is a copy of its label.
+NotAvailable& WarningPlace() {
+    GameObject* canvas = GameObject::Create("Canvas");
+    GameObject* counter = GameObject::Create("Const", &canvas->transform());
+    auto* coins = counter->AddComponent<ConstPanel>();
+    auto* place = GameObject::Create("NotAvailable", &counter->transform())->AddComponent<NotAvailable>();
+    GameObject* label = World::Current().FindTemplate("prfWarningLabel");
+    if (!label) {
+        label = World::Current().CreateTemplate("prfWarningLabel");
+        label->AddComponent<RectTransform>();
+        label->AddComponent<Text>();
+    }
+    place->prfNotAvailable = label;
+    coins->compNotAvailable = place;
+    canvas->AddComponent<SimpleCanvasManager>();
+    return *place;
+}
+
+// The text of the newest warning on screen, or "" when none shows.
+std::string ShownWarning() {
+    BaseCanvasManager* canvas = BaseCanvasManager::Ins();
+    ConstPanel* coins = canvas ? canvas->GetPanel<ConstPanel>() : nullptr;
+    if (!coins || !coins->compNotAvailable) return "";
+    Transform& place = coins->compNotAvailable->transform();
+    for (int i = place.childCount() - 1; i >= 0; --i) {
+        GameObject& shown = place.GetChild(i)->gameObject();
+        if (shown.IsDestroyPending()) continue;
+        if (Text* t = shown.GetComponent<Text>()) return t->text;
+    }
+    return "";
 }
 
 AdsManager& MakeAdsManager(bool isActive = true) {
@@ -85,7 +112,7 @@ TEST_F(ServicesTest, RewardedOfferOnEveryAdsSetting) {
         SCOPED_TRACE(c.what);
         ResetServices();
         StartPublisher(c.ads);
-        Text& label = WarningLabel();
+        WarningPlace();
         AdsManager& ads = MakeAdsManager(c.adsOn);
         std::optional<bool> granted;
         PressOffer(ads, "RV_Cup", c.grantsWhenAdsOff, granted);
@@ -95,11 +122,11 @@ TEST_F(ServicesTest, RewardedOfferOnEveryAdsSetting) {
         if (c.adShows) {
             EXPECT_EQ(Time::timeScale(), 0.0f) << "paused while the ad is on screen";
         }
+        bool warned = !c.granted.has_value();
+        EXPECT_EQ(ShownWarning(), warned ? kWarning : "");
         Seconds(1.0f);
         EXPECT_EQ(Time::timeScale(), 1.0f);
         EXPECT_EQ(granted, c.granted);
-        bool warned = !c.granted.has_value();
-        EXPECT_EQ(label.text, warned ? kWarning : "");
         EXPECT_EQ(EventNames(), c.events);
     }
 }
@@ -137,23 +164,22 @@ TEST_F(ServicesTest, ImpressionReportsWhetherAVideoIsReady) {
 }
 
 TEST_F(ServicesTest, WarningShowsOnceUntilItsGuardIsFreed) {
-    Text& label = WarningLabel();
+    NotAvailable& place = WarningPlace();
     AdsManager::AdNotAvailable(kWarning, 0.7f);
-    EXPECT_TRUE(label.gameObject().activeSelf());
-    EXPECT_EQ(label.text, kWarning);
-    label.text = "";
+    EXPECT_EQ(ShownWarning(), kWarning);
+    EXPECT_EQ(place.transform().childCount(), 1);
     Seconds(0.5f);
     AdsManager::AdNotAvailable(kWarning, 0.7f);
-    EXPECT_EQ(label.text, "") << "a second press within 0.7 s shows nothing";
+    EXPECT_EQ(place.transform().childCount(), 1) << "a second press within 0.7 s shows nothing";
     Seconds(0.3f);
     EXPECT_FALSE(AdsManager::canShow);
-    EXPECT_FALSE(label.gameObject().activeSelf());
+    EXPECT_EQ(ShownWarning(), "") << "the warning goes away by itself";
     AdsManager::AdNotAvailable(kWarning, 0.7f);
-    EXPECT_EQ(label.text, kWarning);
+    EXPECT_EQ(ShownWarning(), kWarning);
 }
 
 TEST_F(ServicesTest, SceneChangeFreesTheWarningGuardItsTweenWasClearedWith) {
-    SceneManager::SetBuildList({{"A", [] { WarningLabel(); }}, {"B", [] { WarningLabel(); }}});
+    SceneManager::SetBuildList({{"A", [] { WarningPlace(); }}, {"B", [] { WarningPlace(); }}});
     SceneManager::LoadSceneNow(0);
     MakeAdsManager();
     AdsManager::AdNotAvailable(kWarning, 0.7f);
@@ -164,8 +190,7 @@ TEST_F(ServicesTest, SceneChangeFreesTheWarningGuardItsTweenWasClearedWith) {
     Frames(1);
     EXPECT_FALSE(AdsManager::canShow);
     AdsManager::AdNotAvailable(kWarning, 0.7f);
-    EXPECT_EQ(World::Current().Find("Const")->FindChild("NotAvailable")->GetComponent<Text>()->text,
-              kWarning);
+    EXPECT_EQ(ShownWarning(), kWarning);
 }
 
 TEST_F(ServicesTest, InterstitialPausesOnlyWithAdsOnAndTheBannerFollowsTheSwitch) {
