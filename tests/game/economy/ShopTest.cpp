@@ -156,6 +156,8 @@ TEST_F(EconomyTest, AVideoBuysTheOfferWithoutCoins) {
         EXPECT_EQ(Coins().ShownCoins(), 40) << "no coins are taken for a video";
         EXPECT_EQ(Catalogue().boughtItems.size(), c.sold ? 1u : 0u);
         EXPECT_EQ(warned, !c.sold) << "a missed video shows the warning";
-        if (c.sold) EXPECT_FALSE(Offer(1).compVideoButton->IsInteractable());
+        if (c.sold) {
+            EXPECT_FALSE(Offer(1).compVideoButton->IsInteractable());
+        }
     }
 }

@@ -154,8 +154,9 @@ TEST_F(EconomyTest, TheMultiplierPaysAfterTheVideoOrAtOnceWithAdsOff) {
         Multiplier().compCursorSlider->SetValue(0);
         const int clicks = EventCount(UIMultiplier::Placement);
         ASSERT_TRUE(Click("MultiplierButton"));
-        if (c.ads == Ads::Ready || c.ads == Ads::Fail)
+        if (c.ads == Ads::Ready || c.ads == Ads::Fail) {
             EXPECT_EQ(Time::timeScale(), 0) << "paused for the video";
+        }
         Seconds(2 * AdSeconds + 2.4f);
         EXPECT_EQ(Time::timeScale(), 1.0f);
         EXPECT_EQ(Coins().ShownCoins(), c.coinsAfter);
