@@ -45,12 +45,11 @@
 #include "platform/ui/UiSprites.h"
 
 namespace {
-// Views: the overview of the rack and the one camera pose every opened shelf is seen from (they
-// all open onto the same counter place), with the box row in the bottom part of both.
-const CameraView OverviewView{CameraKey::Camera1, {0, 11, -12}, {40, 0, 0}, 60, {0, 0, 0}};
-const CameraView OpenShelfView{CameraKey::DontChange, {0, 8.2f, -8.6f}, {52, 0, 0}, 60, {0, 0, 0}};
+// The box row, seen at the bottom of the overview and of every opened shelf's view.
 const Vector3 RowPosition{0, 0.25f, -5.9f};
-constexpr float OpenCentreZ = -2.0f;
+constexpr float RowViewportY = 0.17f;
+constexpr float ViewFieldOfView = 60; // vertical, degrees
+constexpr float OpenCentreZ = -1.0f;
 constexpr float FloorY = -0.9f;
 
 const Color Wood = Color::Hex(0xE9C99A);
@@ -124,6 +123,69 @@ Vector3 HandPlacedCell(const ShelfSpec& s, int k, float& yawDegrees) {
     }
     yawDegrees = 0;
     return {0, k * StepRise, k * StepDepth};
+}
+
+// A part of the viewport, in viewport units.
+struct ViewRegion {
+    float minX, maxX, minY, maxY;
+};
+
+// The view (looking down along +z from the x = 0 plane, pitched at most 58 degrees so that products
+// show their fronts) in which `points` take as much of `region` as they can while the box row sits
+// at RowViewportY with four boxes across the screen, for the portrait reference screen.
+CameraView FitView(CameraKey key, std::vector<Vector3> points, ViewRegion region) {
+    const size_t regionPoints = points.size();
+    for (float x : {-2.0f, 2.0f})
+        points.push_back(RowPosition + Vector3(x, 0.6f, -0.45f));
+    const float tanHalf = std::tan(ViewFieldOfView * 0.5f * Mathf::Deg2Rad);
+    const float aspect = 1080.0f / 1920.0f;
+    const Vector3 anchor = RowPosition + Vector3(0, 0.35f, 0);
+    CameraView best{key, {0, 11, -12}, {40, 0, 0}, ViewFieldOfView, {0, 0, 0}};
+    float bestSpan = -1;
+    for (int pitch = 30; pitch <= 58; ++pitch) {
+        const float p = static_cast<float>(pitch) * Mathf::Deg2Rad;
+        const Vector3 forward(0, -std::sin(p), std::cos(p)), up(0, std::cos(p), std::sin(p));
+        const Vector3 toAnchor = glm::normalize(forward + up * ((2 * RowViewportY - 1) * tanHalf));
+        for (int step = 40; step <= 300; ++step) {
+            const Vector3 eye = anchor - toAnchor * (static_cast<float>(step) * 0.1f);
+            float lo = 1, hi = 0, left = 1, right = 0;
+            bool fits = true;
+            for (const Vector3& point : points) {
+                const Vector3 d = point - eye;
+                const float z = glm::dot(d, forward);
+                if (z < 0.5f) {
+                    fits = false;
+                    break;
+                }
+                const float vx = 0.5f + 0.5f * d.x / (z * tanHalf * aspect);
+                const float vy = 0.5f + 0.5f * glm::dot(d, up) / (z * tanHalf);
+                const ViewRegion r = &point - points.data() < static_cast<std::ptrdiff_t>(regionPoints)
+                                         ? region
+                                         : ViewRegion{0.0f, 1.0f, 0.0f, 0.4f};
+                if (vx < r.minX || vx > r.maxX || vy < r.minY || vy > r.maxY) {
+                    fits = false;
+                    break;
+                }
+                if (&point - points.data() >= static_cast<std::ptrdiff_t>(regionPoints)) continue;
+                lo = std::min(lo, vy);
+                hi = std::max(hi, vy);
+                left = std::min(left, vx);
+                right = std::max(right, vx);
+            }
+            if (fits && (hi - lo) * (right - left) > bestSpan) {
+                bestSpan = (hi - lo) * (right - left);
+                best.position = eye;
+                best.eulerAngles = {static_cast<float>(pitch), 0, 0};
+            }
+        }
+    }
+    return best;
+}
+
+// The corners of a box, for fitting views.
+void AddCorners(std::vector<Vector3>& out, Vector3 lo, Vector3 hi) {
+    for (int i = 0; i < 8; ++i)
+        out.push_back({i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z});
 }
 
 // The theme pictures of a themed shelf, drawn once: a wrapped sweet, a pretzel, a drop.
@@ -252,7 +314,7 @@ std::vector<ShelfPlaces> LayOutShelves(const std::vector<ShelfSpec>& shelves) {
     std::vector<ShelfPlaces> out;
     // Closed shelves stand on a stepped rack, each higher and further back than the one before,
     // so that every top shows from the overview camera.
-    float frontZ = 1.0f, y = 0;
+    float frontZ = 1.5f, y = 0;
     for (const ShelfSpec& s : shelves) {
         const ShelfExtent e = ExtentOf(s);
         const float cx = (e.minX + e.maxX) / 2, cz = (e.minZ + e.maxZ) / 2;
@@ -276,7 +338,7 @@ GameObject& ShelfNodeTemplate() {
     GameObject& tile = Child("Tile", t->transform(), {0, 0.012f, 0});
     auto* r = tile.AddComponent<MeshRenderer>();
     r->mesh = Meshes::RoundedBox({0.86f, 0.02f, 0.86f}, 0.08f);
-    auto m = Material::Create(ShaderKind::Unlit, Color(1, 1, 1, 0.42f));
+    auto m = Material::Create(ShaderKind::Unlit, Color(1, 1, 1, 0.55f));
     m->transparent = true;
     r->SetSharedMaterial(m);
     return *t;
@@ -369,6 +431,8 @@ NodeManager& BuildShelf(const ShelfSpec& spec, int index, const ShelfPlaces& pla
     shelf->gridSizeX = spec.sizeX;
     shelf->gridSizeZ = spec.sizeZ;
     shelf->itemType = spec.type;
+    shelf->normalColor = Color::Hex(0xF9DDB0);
+    shelf->filledColor = Color::Hex(0xA8E6A1);
     shelf->prfNodeItem = &ShelfNodeTemplate();
     shelf->prfDollar = &FlyingCoinTemplate();
     shelf->compNodesTransform = &root->transform();
@@ -402,7 +466,12 @@ NodeManager& BuildShelf(const ShelfSpec& spec, int index, const ShelfPlaces& pla
     GameObject* open = GameObject::Create(name + "_Open", parent);
     open->transform().SetPosition(places.open);
     shelf->compMovePosTransform = &open->transform();
-    shelf->cameraObject = &BuildVirtualCamera("VCam_" + name, OpenShelfView, parent);
+    // Its own view of it open, clear of the HUD's top and of the buttons above the box row.
+    std::vector<Vector3> openCorners;
+    AddCorners(openCorners, places.open + Vector3(e.minX - 0.2f, -0.3f, e.minZ - 0.2f),
+               places.open + Vector3(e.maxX + 0.2f, e.height + 0.6f, e.maxZ + 0.2f));
+    shelf->cameraObject = &BuildVirtualCamera(
+        "VCam_" + name, FitView(CameraKey::DontChange, openCorners, {0.03f, 0.97f, 0.42f, 0.80f}), parent);
     return *shelf;
 }
 
@@ -442,17 +511,28 @@ void BuildRoom(const ShelfLevel& level, const std::vector<ShelfSpec>& shelves,
         const float h = places[i].closed.y - 0.26f - FloorY;
         GameObject& step = Child("RackStep" + std::to_string(i), world, {c.x, FloorY + h / 2, c.z});
         AddMesh(step, Meshes::RoundedBox({e.maxX - e.minX + 0.8f, h, e.maxZ - e.minZ + 0.5f}, 0.08f),
-                i % 2 ? RackWood : Color::Hex(0xC99E70));
+                i % 2 ? Color::Hex(0xE7C39A) : Color::Hex(0xF0D2AC));
+        GameObject& trim = Child("RackTrim" + std::to_string(i), world,
+                                 {c.x, FloorY + h - 0.04f, c.z - (e.maxZ - e.minZ) / 2 - 0.27f});
+        AddMesh(trim, Meshes::RoundedBox({e.maxX - e.minX + 0.84f, 0.12f, 0.06f}, 0.03f), RackWood);
         backZ = std::max(backZ, places[i].closed.z + e.maxZ + 1.2f);
     }
     GameObject& wall = Child("BackWall", world, {0, 4, backZ});
     AddMesh(wall, Meshes::Box({30, 14, 0.4f}), Color::Hex(0xFFE5D0));
     GameObject& stripe = Child("WallStripe", world, {0, 0.6f, backZ - 0.25f});
     AddMesh(stripe, Meshes::Box({30, 0.5f, 0.1f}), Color::Hex(0x8ED1C6));
-    GameObject& counter = Child("Counter", world, {0, (FloorY - 0.26f) / 2, OpenCentreZ});
-    AddMesh(counter, Meshes::RoundedBox({6.4f, -0.26f - FloorY, 4.0f}, 0.1f), Color::Hex(0x7FB7BE));
-    GameObject& counterTop = Child("CounterTop", world, {0, -0.29f, OpenCentreZ});
-    AddMesh(counterTop, Meshes::RoundedBox({6.6f, 0.08f, 4.2f}, 0.04f), Color::Hex(0xFDF6EC));
+    // The counter the opened shelves stand on, as large as the largest of them.
+    float width = 3, depth = 2;
+    for (const ShelfSpec& spec : shelves) {
+        const ShelfExtent e = ExtentOf(spec);
+        width = std::max(width, e.maxX - e.minX);
+        depth = std::max(depth, e.maxZ - e.minZ);
+    }
+    GameObject& counter = Child("Counter", world, {0, (FloorY - 0.3f) / 2, OpenCentreZ});
+    AddMesh(counter, Meshes::RoundedBox({width + 1.4f, -0.3f - FloorY, depth + 1.0f}, 0.1f),
+            Color::Hex(0x6FB7B5));
+    GameObject& counterTop = Child("CounterTop", world, {0, -0.3f, OpenCentreZ});
+    AddMesh(counterTop, Meshes::RoundedBox({width + 1.6f, 0.1f, depth + 1.2f}, 0.05f), Color::Hex(0xF4D9B4));
     GameObject& mat = Child("RowMat", world, {0, RowPosition.y - 0.05f, RowPosition.z});
     AddMesh(mat, Meshes::RoundedBox({40, 0.1f, 1.6f}, 0.05f), Color::Hex(0x9C7A5B));
 }
@@ -591,14 +671,23 @@ ShelfLevelParts BuildShelfLevelContent(LevelFrame& frame, const ShelfLevel& leve
     return parts;
 }
 
-LevelFrameOptions ShelfFrameOptions() {
+LevelFrameOptions ShelfFrameOptions(const ShelfLevel& level) {
+    // The overview takes in the whole rack with each closed shelf's sign above it.
+    std::vector<Vector3> rack;
+    const std::vector<ShelfPlaces> places = LayOutShelves(level.shelves);
+    for (size_t i = 0; i < level.shelves.size(); ++i) {
+        const ShelfExtent e = ExtentOf(level.shelves[i]);
+        const Vector3 at = places[i].closed;
+        AddCorners(rack, at + Vector3(e.minX - 0.2f, -0.3f, e.minZ - 0.2f),
+                   at + Vector3(e.maxX + 0.2f, e.height + 1.2f, e.maxZ + 0.2f));
+    }
     LevelFrameOptions options;
-    options.cameras = {OverviewView};
+    options.cameras = {FitView(CameraKey::Camera1, rack, {0.04f, 0.96f, 0.40f, 0.86f})};
     return options;
 }
 
 void BuildShelfLevel(const SceneDescription& scene, const ShelfLevel& level) {
-    LevelFrame frame = BuildLevelFrame(scene, ShelfFrameOptions());
+    LevelFrame frame = BuildLevelFrame(scene, ShelfFrameOptions(level));
     CatalogContent catalog;
     std::string error;
     std::vector<GameObject*> assigned;

@@ -67,8 +67,8 @@ struct ShelfLevelParts {
     Player* player = nullptr;
 };
 
-// The frame options of a shelf level (its overview camera).
-LevelFrameOptions ShelfFrameOptions();
+// The frame options of a shelf level: its overview camera, framing the level's rack.
+LevelFrameOptions ShelfFrameOptions(const ShelfLevel& level);
 // The level's own objects into a frame being built; `assigned` holds one product template (or
 // null: the row chooses) per box.
 ShelfLevelParts BuildShelfLevelContent(LevelFrame& frame, const ShelfLevel& level,

@@ -114,7 +114,7 @@ protected:
                                   d.name = "Level" + std::to_string(i);
                                   d.buildIndex = i;
                                   d.bonus = i >= 28;
-                                  LevelFrame frame = BuildLevelFrame(d, ShelfFrameOptions());
+                                  LevelFrame frame = BuildLevelFrame(d, ShelfFrameOptions(level));
                                   parts = BuildShelfLevelContent(frame, level, products, {});
                               }});
         SceneManager::SetBuildList(std::move(scenes));
