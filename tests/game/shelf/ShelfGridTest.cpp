@@ -171,10 +171,13 @@ TEST_F(ShelfTest, TheFirstOpeningOfABonusShelfExplainsTheThemeAndHoldsInput) {
     EXPECT_FALSE(shelf.compBonusSpriteBackground->activeSelf());
     EXPECT_TRUE(drawer.gameObject().activeSelf());
 
-    // Once explained, a later opening goes straight on.
+    // The panel's OK gives input back; once explained, a later opening goes straight on.
+    std::string error;
+    ASSERT_TRUE(ClickButtonNamed("ThemeOkButton", error)) << error;
+    Frames(1);
+    EXPECT_TRUE(parts.player->isActive);
+    EXPECT_TRUE(parts.row->isActive);
     canvas.ClosePanelById(CanvasId::ThemedDrawerPanel);
-    parts.player->isActive = true;
-    parts.row->isActive = true;
     parts.player->Done();
     EXPECT_TRUE(shelf.compBonusSpriteBackground->activeSelf());
     EXPECT_FALSE(drawer.gameObject().activeSelf());
