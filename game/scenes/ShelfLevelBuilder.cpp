@@ -9,7 +9,6 @@
 #include "game/flow/LevelManager.h"
 #include "game/scenes/HudBuilder.h"
 #include "game/scenes/LevelFrame.h"
-#include "game/scenes/ShelfLevelColliders.h"
 #include "game/services/CameraObject.h"
 #include "game/shelf/CardBoard.h"
 #include "game/shelf/CardBoardManager.h"
@@ -32,6 +31,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Meshes.h"
@@ -65,6 +65,12 @@ struct BuildScope {
     BuildScope(const BuildScope&) = delete;
     BuildScope& operator=(const BuildScope&) = delete;
 };
+
+void AddBoxCollider(GameObject& object, Vector3 size, Vector3 center) {
+    auto* collider = object.AddComponent<BoxCollider>();
+    collider->size = size;
+    collider->center = center;
+}
 
 glm::mat4 At(Vector3 p) {
     return glm::translate(glm::mat4(1), p);

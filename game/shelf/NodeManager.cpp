@@ -24,6 +24,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldText.h"
@@ -33,12 +34,6 @@
 #include "platform/ui/Image.h"
 
 namespace {
-// Physics and rendering each define a type called Bounds, so this file, which needs the renderer,
-// reaches the shelf's collider as the component it is.
-Component* ColliderComponent(const Ref<Collider>& collider) {
-    return dynamic_cast<Component*>(collider.GetObject());
-}
-
 void PlaySound(const char* name) {
     if (BaseAudioManager::ins) BaseAudioManager::ins->Play(name, 1);
 }
@@ -57,7 +52,7 @@ UIBonusDrawer* BonusDrawer() {
 void NodeManager::Awake() {
     const Vector3 position = transform().position();
     startPos = position;
-    compCollider.SetObject(gameObject().GetComponentByTypeName("Collider"));
+    compCollider = GetComponent<Collider>();
     nodes.assign(static_cast<size_t>(std::max(gridSizeX, 0)),
                  std::vector<Ref<Node>>(static_cast<size_t>(std::max(gridSizeZ, 0))));
     offsetX = position.x + OFFSET_NODES;
@@ -127,7 +122,7 @@ void NodeManager::OpenUp() {
     DOMove(transform(), compMovePosTransform->position(), 0.4f);
     if (CameraManager* cameras = CameraManager::Ins(); cameras && cameraObject)
         cameras->OpenCamera(cameraObject->GetInstanceID());
-    if (Component* c = ColliderComponent(compCollider)) c->SetEnabled(false);
+    compCollider->SetEnabled(false);
     CloseTutorials();
     CloseBonusIndicator();
 }
@@ -140,7 +135,7 @@ void NodeManager::CloseUp() {
     s.Append(DOMove(transform(), startPos, 0.5f).SetEase(Ease::InBack));
     if (compBody) s.Append(DOShakeScale(*compBody, 0.2f, Vector3(0, 0.6f, 0), 5, 20, true));
     s.SetLink(gameObject());
-    if (Component* c = ColliderComponent(compCollider)) c->SetEnabled(true);
+    compCollider->SetEnabled(true);
     OpenBonusIndicator();
 }
 

@@ -11,7 +11,6 @@
 #include "game/flow/LevelManager.h"
 #include "game/scenes/LevelFrame.h"
 #include "game/scenes/ShelfLevelBuilder.h"
-#include "game/scenes/ShelfLevelColliders.h"
 #include "game/services/AdsManager.h"
 #include "game/shelf/CardBoard.h"
 #include "game/shelf/CardBoardManager.h"
@@ -31,6 +30,7 @@
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/haptics/Haptics.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/publisher/Publisher.h"
 #include "platform/render/MeshRenderer.h"
@@ -86,8 +86,9 @@ protected:
         GameObject* body = GameObject::Create("Body", &model->transform());
         body->AddComponent<MeshRenderer>()->mesh =
             Meshes::Box({gridSpace.x * 0.8f, 0.5f, gridSpace.z * 0.8f});
-        AddBoxCollider(*root, {gridSpace.x * 0.9f, 0.5f, gridSpace.z * 0.9f},
-                       {(gridSpace.x - 1) * 0.5f, 0.25f, (gridSpace.z - 1) * 0.5f});
+        auto* collider = root->AddComponent<BoxCollider>();
+        collider->size = {gridSpace.x * 0.9f, 0.5f, gridSpace.z * 0.9f};
+        collider->center = {(gridSpace.x - 1) * 0.5f, 0.25f, (gridSpace.z - 1) * 0.5f};
         Item* item = root->AddComponent<Item>();
         item->itemName = name;
         item->gridSpace = gridSpace;
