@@ -104,7 +104,7 @@ float CircleRadius(int cells) {
 
 constexpr float StepRise = 0.7f, StepDepth = 1.0f; // an upwards shelf's stairs
 
-ShelfExtent ExtentOf(const ShelfSpec& s) {
+ShelfExtent ExtentOf(const ShelfPlan& s) {
     switch (s.layout) {
     case ShelfLayout::Grid:
         return {0, static_cast<float>(s.sizeX), 0, static_cast<float>(s.sizeZ), 0.4f};
@@ -119,7 +119,7 @@ ShelfExtent ExtentOf(const ShelfSpec& s) {
 }
 
 // Where each cell of a hand-placed shelf stands, relative to the shelf's root, and its turn.
-Vector3 HandPlacedCell(const ShelfSpec& s, int k, float& yawDegrees) {
+Vector3 HandPlacedCell(const ShelfPlan& s, int k, float& yawDegrees) {
     if (s.layout == ShelfLayout::Circular) {
         // Round from the front (facing the camera), clockwise seen from above.
         const float a = -Mathf::PI / 2 + 2 * Mathf::PI * static_cast<float>(k) / static_cast<float>(s.sizeX);
@@ -253,7 +253,7 @@ std::shared_ptr<Mesh> StairsTopMesh(int steps) {
 }
 
 // The body under the top, in a shelf design's colours.
-std::shared_ptr<Mesh> ShelfSkinMesh(const ShelfSpec& s, Color body, Color accent) {
+std::shared_ptr<Mesh> ShelfSkinMesh(const ShelfPlan& s, Color body, Color accent) {
     auto mesh = std::make_shared<Mesh>();
     const ShelfExtent e = ExtentOf(s);
     const float cx = (e.minX + e.maxX) / 2, cz = (e.minZ + e.maxZ) / 2;
@@ -292,14 +292,14 @@ GameObject& BuildBonusSign(Transform& shelf, Vector3 localPosition) {
     return sign;
 }
 
-void AddSkins(const ShelfSpec& spec, const std::vector<ShelfSkin>& skins, Transform& body) {
+void AddSkins(const ShelfPlan& plan, const std::vector<ShelfSkin>& skins, Transform& body) {
     GameObject& holder = Child("Skins", body);
     auto* shelfBody = holder.AddComponent<ShelfBody>();
-    const ShelfExtent e = ExtentOf(spec);
+    const ShelfExtent e = ExtentOf(plan);
     for (size_t i = 0; i < skins.size(); ++i) {
         GameObject& skin = Child("Skin" + std::to_string(i), holder.transform(),
                                  {-(e.minX + e.maxX) / 2, 0, -(e.minZ + e.maxZ) / 2});
-        AddMesh(skin, ShelfSkinMesh(spec, skins[i].body, skins[i].accent), Color::White());
+        AddMesh(skin, ShelfSkinMesh(plan, skins[i].body, skins[i].accent), Color::White());
         auto* properties = skin.AddComponent<ItemPropertiesHolder>();
         properties->itemProperties = skins[i].properties;
         shelfBody->ShelfsPropertiesHolder.emplace_back(properties);
@@ -316,12 +316,12 @@ std::vector<ShelfSkin> ShelfSkins(const CatalogContent& catalog) {
     return out;
 }
 
-std::vector<ShelfPlaces> LayOutShelves(const std::vector<ShelfSpec>& shelves) {
+std::vector<ShelfPlaces> LayOutShelves(const std::vector<ShelfPlan>& shelves) {
     std::vector<ShelfPlaces> out;
     // Closed shelves stand on a stepped rack, each higher and further back than the one before,
     // so that every top shows from the overview camera.
     float frontZ = 1.5f, y = 0;
-    for (const ShelfSpec& s : shelves) {
+    for (const ShelfPlan& s : shelves) {
         const ShelfExtent e = ExtentOf(s);
         const float cx = (e.minX + e.maxX) / 2, cz = (e.minZ + e.maxZ) / 2;
         ShelfPlaces p;
@@ -395,33 +395,33 @@ GameObject& FlyingCoinTemplate() {
     return *t;
 }
 
-NodeManager& BuildShelf(const ShelfSpec& spec, int index, const ShelfPlaces& places,
+NodeManager& BuildShelf(const ShelfPlan& plan, int index, const ShelfPlaces& places,
                         const std::vector<ShelfSkin>& skins, Transform* parent) {
     BuildScope scope;
     const std::string name = "Shelf" + std::to_string(index);
     GameObject* root = GameObject::Create(name, parent);
     root->tag = "NodeManager";
     root->transform().SetPosition(places.closed);
-    const ShelfExtent e = ExtentOf(spec);
+    const ShelfExtent e = ExtentOf(plan);
     const float cx = (e.minX + e.maxX) / 2, cz = (e.minZ + e.maxZ) / 2;
 
     NodeManager* shelf = nullptr;
     std::vector<Ref<Node>> handPlaced;
-    if (spec.layout != ShelfLayout::Grid) {
+    if (plan.layout != ShelfLayout::Grid) {
         // The hand-placed cells are part of the scene before the shelf wakes.
-        for (int k = 0; k < spec.sizeX; ++k) {
+        for (int k = 0; k < plan.sizeX; ++k) {
             float yaw = 0;
-            const Vector3 at = HandPlacedCell(spec, k, yaw);
+            const Vector3 at = HandPlacedCell(plan, k, yaw);
             GameObject* cell = Instantiate(ShelfNodeTemplate(), &root->transform());
             cell->name = "Node_" + std::to_string(k) + "_0";
             cell->transform().localPosition = at;
             cell->transform().SetLocalEulerAngles({0, yaw, 0});
             Node* node = cell->GetComponent<Node>();
-            node->itemType = spec.type;
+            node->itemType = plan.type;
             handPlaced.emplace_back(node);
         }
     }
-    switch (spec.layout) {
+    switch (plan.layout) {
     case ShelfLayout::Grid:
         shelf = root->AddComponent<NodeManager>();
         break;
@@ -434,9 +434,9 @@ NodeManager& BuildShelf(const ShelfSpec& spec, int index, const ShelfPlaces& pla
     }
     if (auto* c = dynamic_cast<CircularNodeManager*>(shelf)) c->myNodes = handPlaced;
     if (auto* u = dynamic_cast<UpwardsNodeManager*>(shelf)) u->myNodes = handPlaced;
-    shelf->gridSizeX = spec.sizeX;
-    shelf->gridSizeZ = spec.sizeZ;
-    shelf->itemType = spec.type;
+    shelf->gridSizeX = plan.sizeX;
+    shelf->gridSizeZ = plan.sizeZ;
+    shelf->itemType = plan.type;
     shelf->normalColor = Color::Hex(0xF9DDB0);
     shelf->filledColor = Color::Hex(0xA8E6A1);
     shelf->prfNodeItem = &ShelfNodeTemplate();
@@ -451,17 +451,17 @@ NodeManager& BuildShelf(const ShelfSpec& spec, int index, const ShelfPlaces& pla
     shelf->compBody = &body.transform();
     GameObject& top = Child("Top", body.transform(), {-cx, 0, -cz});
     std::shared_ptr<Mesh> topMesh =
-        spec.layout == ShelfLayout::Grid       ? ShelfTopMesh(e.maxX - e.minX, e.maxZ - e.minZ)
-        : spec.layout == ShelfLayout::Circular ? DiscTopMesh((e.maxX - e.minX) / 2 - 0.1f)
-                                               : StairsTopMesh(spec.sizeX);
-    if (spec.layout == ShelfLayout::Grid) top.transform().localPosition = {0, 0, 0};
+        plan.layout == ShelfLayout::Grid       ? ShelfTopMesh(e.maxX - e.minX, e.maxZ - e.minZ)
+        : plan.layout == ShelfLayout::Circular ? DiscTopMesh((e.maxX - e.minX) / 2 - 0.1f)
+                                               : StairsTopMesh(plan.sizeX);
+    if (plan.layout == ShelfLayout::Grid) top.transform().localPosition = {0, 0, 0};
     auto* topRenderer = top.AddComponent<MeshRenderer>();
     topRenderer->mesh = topMesh;
     topRenderer->SetSharedMaterial(Lit(Wood), 0);
     topRenderer->SetSharedMaterial(Lit(shelf->normalColor), 1);
     topRenderer->castShadows = true;
     shelf->compRenderer = topRenderer;
-    AddSkins(spec, skins, body.transform());
+    AddSkins(plan, skins, body.transform());
 
     GameObject& sign = BuildBonusSign(root->transform(), {cx, e.height + 0.75f, e.minZ - 0.1f});
     shelf->compBonusSpriteBackground = &sign;
@@ -501,7 +501,7 @@ CardBoardManager& BuildCardBoardRow(const ShelfLevel& level, const std::vector<G
 }
 
 namespace {
-void BuildRoom(const ShelfLevel& level, const std::vector<ShelfSpec>& shelves,
+void BuildRoom(const ShelfLevel& level, const std::vector<ShelfPlan>& shelves,
                const std::vector<ShelfPlaces>& places, Transform& world) {
     GameObject& floor = Child("Floor", world, {0, FloorY, 4});
     AddMesh(floor, Meshes::Plane(40, 40), Color::Hex(0xF3E3C8));
@@ -529,8 +529,8 @@ void BuildRoom(const ShelfLevel& level, const std::vector<ShelfSpec>& shelves,
     AddMesh(stripe, Meshes::Box({30, 0.5f, 0.1f}), Color::Hex(0x8ED1C6));
     // The counter the opened shelves stand on, as large as the largest of them.
     float width = 3, depth = 2;
-    for (const ShelfSpec& spec : shelves) {
-        const ShelfExtent e = ExtentOf(spec);
+    for (const ShelfPlan& plan : shelves) {
+        const ShelfExtent e = ExtentOf(plan);
         width = std::max(width, e.maxX - e.minX);
         depth = std::max(depth, e.maxZ - e.minZ);
     }

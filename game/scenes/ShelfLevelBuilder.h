@@ -30,7 +30,7 @@ struct ShelfPlaces {
 };
 
 // The stepped rack: the closed and open places of every shelf of the level, in order.
-std::vector<ShelfPlaces> LayOutShelves(const std::vector<ShelfSpec>& shelves);
+std::vector<ShelfPlaces> LayOutShelves(const std::vector<ShelfPlan>& shelves);
 
 // Templates shared by every shelf level of the run (made once, found again).
 GameObject& ShelfNodeTemplate();  // "prfNodeItem": one cell, tagged "Node"
@@ -47,7 +47,7 @@ std::vector<ShelfSkin> ShelfSkins(const CatalogContent& catalog);
 
 // One shelf named ShelfN under `parent`, closed at places.closed, with its camera, its open place
 // and one body per skin (ShelfBody shows the one the player chose).
-NodeManager& BuildShelf(const ShelfSpec& spec, int index, const ShelfPlaces& places,
+NodeManager& BuildShelf(const ShelfPlan& plan, int index, const ShelfPlaces& places,
                         const std::vector<ShelfSkin>& skins, Transform* parent);
 
 // The row of boxes of the level's boxes (products resolved by the caller into `assigned`, one per

@@ -24,9 +24,9 @@ Color ColorOf(const ContentNode& n) {
     return Color::Hex(static_cast<unsigned>(std::stoul(s.substr(1), nullptr, 16)));
 }
 
-ShelfSpec ReadShelf(const ContentNode& n) {
+ShelfPlan ReadShelf(const ContentNode& n) {
     using namespace ShelfLevelLimits;
-    ShelfSpec s;
+    ShelfPlan s;
     const std::string layout = n.Has("layout") ? n["layout"].OneOf({"grid", "circular", "upwards"}) : "grid";
     s.type = TypeOf(n["type"]);
     if (layout == "grid") {
@@ -44,9 +44,9 @@ ShelfSpec ReadShelf(const ContentNode& n) {
     return s;
 }
 
-BoxSpec ReadBox(const ContentNode& n) {
+BoxPlan ReadBox(const ContentNode& n) {
     using namespace ShelfLevelLimits;
-    BoxSpec b;
+    BoxPlan b;
     const ContentNode g = n["gridSpace"];
     if (g.Size() != 3) g.Fail("[x, y, z], three whole numbers");
     b.gridSpace = {IntIn(g.At(0), 1, MaxFootprint), IntIn(g.At(1), 1, 99), IntIn(g.At(2), 1, MaxFootprint)};
@@ -104,7 +104,7 @@ ShelfLevel ReadLevel(const std::filesystem::path& file, const std::string& shown
 
 int ShelfLevel::CellCount() const {
     int n = 0;
-    for (const ShelfSpec& s : shelves)
+    for (const ShelfPlan& s : shelves)
         n += s.sizeX * s.sizeZ;
     return n;
 }

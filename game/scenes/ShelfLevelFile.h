@@ -29,21 +29,21 @@
 
 enum class ShelfLayout { Grid, Circular, Upwards };
 
-struct ShelfSpec {
+struct ShelfPlan {
     ShelfLayout layout = ShelfLayout::Grid;
     int sizeX = 1, sizeZ = 1; // a hand-placed shelf: cells x 1
     ItemType type = ItemType::Default;
 };
 
-struct BoxSpec {
+struct BoxPlan {
     Vector3Int gridSpace{1, 1, 1}; // the footprint its product must have
     int amount = 1;
     std::string product; // a catalogue product's name, or empty: the row chooses
 };
 
 struct ShelfLevel {
-    std::vector<ShelfSpec> shelves;
-    std::vector<BoxSpec> boxes;
+    std::vector<ShelfPlan> shelves;
+    std::vector<BoxPlan> boxes;
     bool themedDrawer = false;
     bool coffeeLevel = false;
     bool tutorial = false;

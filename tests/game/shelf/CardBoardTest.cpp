@@ -13,7 +13,7 @@ struct RowRig {
     ItemManager* items = nullptr;
 };
 
-RowRig MakeRow(const std::vector<BoxSpec>& boxes, const std::vector<GameObject*>& assigned,
+RowRig MakeRow(const std::vector<BoxPlan>& boxes, const std::vector<GameObject*>& assigned,
                const std::vector<GameObject*>& active, const std::vector<GameObject*>& prioritized) {
     RowRig rig;
     GameObject* catalogue = GameObject::Create("ItemManager");
@@ -40,7 +40,7 @@ bool Badge(const CardBoard& box) {
 TEST_F(ShelfTest, FiveBoxesSitOneUnitApartAroundTheRowAndTheDragIsClampedToTwo) {
     GameObject& p = Product("A", {1, 1, 1});
     RowRig rig =
-        MakeRow(std::vector<BoxSpec>(5, BoxSpec{{1, 1, 1}, 1}), std::vector<GameObject*>(5, &p), {}, {});
+        MakeRow(std::vector<BoxPlan>(5, BoxPlan{{1, 1, 1}, 1}), std::vector<GameObject*>(5, &p), {}, {});
     Frames(1);
     CardBoardManager& row = *rig.row;
     EXPECT_FLOAT_EQ(row.CardBoardsOffset(), 2.0f);
@@ -103,7 +103,7 @@ TEST_F(ShelfTest, RandomBoxesNeverRepeatAProductAndABoxWithNoneLeftStaysEmpty) {
         ResetWorld();
         Random::InitState(seed);
         GameObject &a = Product("A", {1, 1, 1}), &b = Product("B", {1, 1, 1}), &c = Product("C", {1, 1, 1});
-        RowRig rig = MakeRow(std::vector<BoxSpec>(3, BoxSpec{{1, 1, 1}, 1}), {}, {&a, &b, &c}, {});
+        RowRig rig = MakeRow(std::vector<BoxPlan>(3, BoxPlan{{1, 1, 1}, 1}), {}, {&a, &b, &c}, {});
         Frames(1);
         std::set<std::string> chosen;
         for (auto& box : rig.row->cardBoards)
@@ -111,7 +111,7 @@ TEST_F(ShelfTest, RandomBoxesNeverRepeatAProductAndABoxWithNoneLeftStaysEmpty) {
         EXPECT_EQ(chosen, (std::set<std::string>{"A", "B", "C"}));
     }
     ResetWorld();
-    RowRig rig = MakeRow(std::vector<BoxSpec>(2, BoxSpec{{1, 1, 1}, 3}), {}, {&Product("A", {1, 1, 1})}, {});
+    RowRig rig = MakeRow(std::vector<BoxPlan>(2, BoxPlan{{1, 1, 1}, 3}), {}, {&Product("A", {1, 1, 1})}, {});
     Frames(1);
     EXPECT_EQ(ProductIn(*rig.row->cardBoards[0]), "A");
     EXPECT_EQ(ProductIn(*rig.row->cardBoards[1]), "");

@@ -94,8 +94,8 @@ TEST_F(ShelfTest, TheFitTestSearchesAnchorsAndTestsBoundsAndFreeCells) {
     for (const FitCase& c : cases) {
         SCOPED_TRACE(c.what);
         ResetWorld();
-        ShelfSpec spec{ShelfLayout::Grid, c.sizeX, c.sizeZ, ItemType::Default};
-        NodeManager& shelf = BuildShelf(spec, index++, {}, {}, nullptr);
+        ShelfPlan plan{ShelfLayout::Grid, c.sizeX, c.sizeZ, ItemType::Default};
+        NodeManager& shelf = BuildShelf(plan, index++, {}, {}, nullptr);
         for (auto f : c.filled)
             shelf.GetNode(f)->SetIsFilled(true);
         GameObject* copy = Instantiate(Product("Fit", {1, 1, 1}));

@@ -132,7 +132,7 @@ protected:
         Seconds(0.4f);
     }
 
-    static ShelfLevel OneShelf(int x, int z, std::vector<BoxSpec> boxes) {
+    static ShelfLevel OneShelf(int x, int z, std::vector<BoxPlan> boxes) {
         ShelfLevel level;
         level.shelves.push_back({ShelfLayout::Grid, x, z, ItemType::Default});
         level.boxes = std::move(boxes);

@@ -17,7 +17,7 @@ int ThemedShelves(const ShelfLevelParts& parts) {
     return n;
 }
 
-ShelfLevel ThreeShelves(std::vector<BoxSpec> boxes) {
+ShelfLevel ThreeShelves(std::vector<BoxPlan> boxes) {
     ShelfLevel level;
     for (int i = 0; i < 3; ++i)
         level.shelves.push_back({ShelfLayout::Grid, 2, 1, ItemType::Default});
@@ -42,7 +42,7 @@ TEST_F(ShelfTest, TheThemeIsTheMostCommonAmongTheBoxesTiesGoingToTheLowerTheme) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ResetRun();
-        ShelfLevel level = ThreeShelves(std::vector<BoxSpec>(c.boxes.size(), BoxSpec{{1, 1, 1}, 1}));
+        ShelfLevel level = ThreeShelves(std::vector<BoxPlan>(c.boxes.size(), BoxPlan{{1, 1, 1}, 1}));
         level.themedDrawer = true;
         std::vector<GameObject*> products;
         for (size_t k = 0; k < c.boxes.size(); ++k)
