@@ -38,7 +38,7 @@ struct ShelfPlan {
 struct BoxPlan {
     Vector3Int gridSpace{1, 1, 1}; // the footprint its product must have
     int amount = 1;
-    std::string product; // a catalogue product's name, or empty: the row chooses
+    std::string product{}; // a catalogue product's name, or empty: the row chooses
 };
 
 struct ShelfLevel {
