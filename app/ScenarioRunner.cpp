@@ -8,6 +8,7 @@
 
 #include "app/GameRun.h"
 #include "platform/camera/Camera.h"
+#include "platform/core/Application.h"
 #include "platform/core/FieldText.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Screen.h"
@@ -395,6 +396,8 @@ int ScenarioRunner::Run(std::istream& in, const std::string& sourceName, bool in
             return failure->code;
         }
         if (interactive) _out.flush();
+        // The game asked to end, as a player closing it: the script ends there.
+        if (Application::IsQuitRequested()) break;
     }
     _out.flush();
     return 0;

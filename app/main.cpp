@@ -10,6 +10,7 @@
 #include "app/queries/PhysicsQueries.h"
 #include "app/queries/ServiceQueries.h"
 #include "app/queries/UiQueries.h"
+#include "platform/core/Application.h"
 
 namespace {
 int RunScriptOrFrames(GameRun& run, const CommandLine& options) {

@@ -70,7 +70,10 @@ bool LoadBuildList(std::vector<SceneInfo>& scenes, std::string& error) {
         return false;
     }
     scenes.clear();
-    for (auto& d : descriptions)
-        scenes.push_back(SceneInfo{d.name, SceneBuilderFor(d)});
+    for (auto& d : descriptions) {
+        auto build = SceneBuilderFor(d, error);
+        if (!build) return false;
+        scenes.push_back(SceneInfo{d.name, std::move(build)});
+    }
     return true;
 }

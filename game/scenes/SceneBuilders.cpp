@@ -1,7 +1,5 @@
 #include "game/scenes/SceneBuilders.h"
 
-#include <iostream>
-
 #include "game/flow/DataManager.h"
 #include "game/flow/GameStarter.h"
 #include "game/flow/LevelSelector.h"
@@ -9,7 +7,6 @@
 #include "game/scenes/PlaceholderLevel.h"
 #include "game/scenes/ShelfLevelBuilder.h"
 #include "game/scenes/ShelfLevelFile.h"
-#include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -37,19 +34,10 @@ void BuildPlaceholderLevel(const SceneDescription& scene) {
     text->fontSize = 1.2f;
     text->color = Color::Hex(0x3D2C8D);
 }
-// The level file is read when the build list is, so that a bad one is reported at start-up; the
-// scene then stops the run with the same message instead of building.
-std::function<void()> ShelfLevelBuilderFor(const SceneDescription& scene) {
+// The level file is read with the build list, so that a bad one stops the start-up with its message.
+std::function<void()> ShelfLevelBuilderFor(const SceneDescription& scene, std::string& error) {
     ShelfLevel level;
-    std::string error;
-    if (!LoadShelfLevel(scene.name, level, error)) {
-        std::cerr << "cornershop: " << error << "\n";
-        return [scene, error] {
-            std::cerr << "cornershop: " << error << "\n";
-            Application::Quit();
-            BuildPlaceholderLevel(scene);
-        };
-    }
+    if (!LoadShelfLevel(scene.name, level, error)) return nullptr;
     return [scene, level] { BuildShelfLevel(scene, level); };
 }
 } // namespace
@@ -59,8 +47,8 @@ const std::vector<std::string>& KnownSceneKinds() {
     return kinds;
 }
 
-std::function<void()> SceneBuilderFor(const SceneDescription& scene) {
+std::function<void()> SceneBuilderFor(const SceneDescription& scene, std::string& error) {
     if (scene.kind == "starter") return BuildStarterScene;
-    if (scene.kind == "shelf") return ShelfLevelBuilderFor(scene);
+    if (scene.kind == "shelf") return ShelfLevelBuilderFor(scene, error);
     return [scene] { BuildPlaceholderLevel(scene); };
 }

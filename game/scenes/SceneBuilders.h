@@ -7,4 +7,5 @@
 #include "game/scenes/SceneDescription.h"
 
 const std::vector<std::string>& KnownSceneKinds();
-std::function<void()> SceneBuilderFor(const SceneDescription& scene);
+// The builder of `scene`; empty, with `error` naming the file and field, when its content is bad.
+std::function<void()> SceneBuilderFor(const SceneDescription& scene, std::string& error);

@@ -37,6 +37,7 @@ protected:
         return s;
     }
     int count = 0;
+    const std::filesystem::path& Dir() const { return _dir; }
 
 private:
     std::filesystem::path _dir;
@@ -70,6 +71,18 @@ TEST_F(BuildListTest, BadListsNameTheFileAndTheField) {
         EXPECT_NE(error.find("content/build_list.json"), std::string::npos) << error;
         EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
     }
+}
+
+TEST_F(BuildListTest, ABrokenLevelFileStopsTheStartWithItsFileAndField) {
+    std::string list = Scenes(11);
+    const std::string placeholder = "{\"name\":\"L1\",\"kind\":\"placeholder\"}";
+    list.replace(list.find(placeholder), placeholder.size(), "{\"name\":\"L1\",\"kind\":\"shelf\"}");
+    std::filesystem::create_directories(Dir() / "levels");
+    std::ofstream(Dir() / "levels" / "L1.json") << "{\"shelves\": 3}";
+    std::string error;
+    EXPECT_FALSE(Load(list, error));
+    EXPECT_NE(error.find("L1.json"), std::string::npos) << error;
+    EXPECT_NE(error.find("shelves"), std::string::npos) << error;
 }
 
 TEST_F(BuildListTest, TheShippedListIsValid) {
