@@ -17,7 +17,7 @@ int RunScriptOrFrames(GameRun& run, const CommandLine& options) {
     if (!options.script) {
         // A screenshot of a run without a script shows its first frames drawn.
         long frames = options.frames >= 0 ? options.frames : (options.screenshot ? 2 : 0);
-        for (long i = 0; i < frames; ++i)
+        for (long i = 0; i < frames && !Application::IsQuitRequested(); ++i)
             run.Frame();
         return 0;
     }
