@@ -704,7 +704,5 @@ void BuildShelfLevel(const SceneDescription& scene, const ShelfLevel& level) {
         return;
     }
     // Products are on their own layer, which the player's main ray passes through.
-    for (const ProductRecord& p : catalog.products)
-        ProductTemplate(p).layer = Item::Layer;
     BuildShelfLevelContent(frame, level, assigned, ShelfSkins(catalog));
 }

@@ -200,6 +200,7 @@ GameObject& ProductTemplate(const ProductRecord& product) {
     if (GameObject* t = world.FindTemplate(product.name)) return *t;
     GameObject* root = world.CreateTemplate(product.name);
     root->tag = "Item";
+    root->layer = Item::Layer;
     GameObject* model = GameObject::Create("Model", &root->transform());
     // The model stands over the middle of the footprint; the root stays on the anchor cell.
     model->transform().localPosition = {(product.gridX - 1) * 0.5f, 0, (product.gridZ - 1) * 0.5f};

@@ -74,24 +74,26 @@ TEST_F(ContentValidatorTest, NamesTheLevelAndTheProblem) {
     };
     const std::vector<Case> cases{
         {"more random boxes of a footprint than default products",
-         R"({"shelves": [{"size": [3, 1]}], "boxes": [{"gridSpace": [1, 1, 1]}, {"gridSpace": [1, 1, 1]},
-                                                       {"gridSpace": [1, 1, 1]}]})",
+         R"({"shelves": [{"size": [3, 1], "type": "Default"}], "boxes": [{"gridSpace": [1, 1, 1], "amount": 1}, {"gridSpace": [1, 1, 1], "amount": 1},
+                                                       {"gridSpace": [1, 1, 1], "amount": 1}]})",
          {"Level2", "3 boxes", "1x1 (y 1)", "only 2"}},
         {"too few copies to fill the shelves",
-         R"({"shelves": [{"size": [3, 2]}], "boxes": [{"gridSpace": [1, 1, 1], "amount": 5}]})",
+         R"({"shelves": [{"size": [3, 2], "type": "Default"}], "boxes": [{"gridSpace": [1, 1, 1], "amount": 5}]})",
          {"Level2", "cannot be filled", "5 x Default 1x1"}},
         {"shelf of another shape category than any box",
          R"({"shelves": [{"size": [2, 1], "type": "Triangle"}], "boxes": [{"gridSpace": [1, 1, 1], "amount": 2}]})",
          {"Level2", "cannot be filled"}},
         {"an assigned product that does not exist",
-         R"({"shelves": [{"size": [1, 1]}], "boxes": [{"gridSpace": [1, 1, 1], "product": "Nope"}]})",
+         R"({"shelves": [{"size": [1, 1], "type": "Default"}], "boxes": [{"gridSpace": [1, 1, 1], "amount": 1, "product": "Nope"}]})",
          {"Level2", "boxes[0]", "\"Nope\""}},
         {"a file the fill check cannot read",
-         R"({"shelves": [{"layout": "spiral", "cells": 3}], "boxes": []})",
+         R"({"shelves": [{"layout": "spiral", "cells": 3, "type": "Default"}], "boxes": []})",
          {"Level2", "shelves[0].layout"}},
     };
     Write("catalog.json", Catalog());
-    Write("levels/Level1.json", R"({"shelves": [{"size": [1, 1]}], "boxes": [{"gridSpace": [1, 1, 1]}]})");
+    Write(
+        "levels/Level1.json",
+        R"({"shelves": [{"size": [1, 1], "type": "Default"}], "boxes": [{"gridSpace": [1, 1, 1], "amount": 1}]})");
     for (const Case& c : cases) {
         Write("levels/Level2.json", c.level2);
         const std::string out = Joined(Validate());
@@ -111,7 +113,9 @@ TEST_F(ContentValidatorTest, AProductNamedLikeAFixedSaveKeyIsAProblem) {
 
 TEST_F(ContentValidatorTest, AShelfLevelWithoutItsFileIsAProblem) {
     Write("catalog.json", Catalog());
-    Write("levels/Level1.json", R"({"shelves": [{"size": [1, 1]}], "boxes": [{"gridSpace": [1, 1, 1]}]})");
+    Write(
+        "levels/Level1.json",
+        R"({"shelves": [{"size": [1, 1], "type": "Default"}], "boxes": [{"gridSpace": [1, 1, 1], "amount": 1}]})");
     const std::string out = Joined(Validate());
-    EXPECT_NE(out.find("Level2 (content/levels/Level2.json): cannot be read"), std::string::npos) << out;
+    EXPECT_NE(out.find("Level2: content/levels/Level2.json: cannot be read"), std::string::npos) << out;
 }

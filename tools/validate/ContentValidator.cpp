@@ -2,15 +2,13 @@
 
 #include <array>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <unistd.h>
 
-#include <nlohmann/json.hpp>
-
 #include "game/scenes/BuildList.h"
+#include "game/scenes/JsonContent.h"
+#include "game/scenes/ShelfLevelFile.h"
 #include "game/services/BaseAudioManager.h"
 #include "game/shelf/ProductCatalog.h"
 #include "game/ui/PanelBase.h"
@@ -42,79 +40,26 @@ std::string Footprint(int x, int y, int z) {
     return std::to_string(x) + "x" + std::to_string(z) + " (y " + std::to_string(y) + ")";
 }
 
-bool ReadJson(const std::filesystem::path& file, Json& out, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = "cannot be read";
-        return false;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    try {
-        out = Json::parse(text.str());
-    } catch (const Json::parse_error& e) {
-        error = std::string("not valid JSON: ") + e.what();
-        return false;
-    }
-    return true;
-}
-
-int IntAt(const Json& j, size_t i) {
-    return j.is_array() && i < j.size() && j[i].is_number_integer() ? j[i].get<int>() : -1;
-}
-
-// The level's shelves and boxes, as the shelf level file describes them; false with `error` naming
-// the field on anything the fill check cannot read.
-bool ReadLevel(const Json& doc, LevelFile& out, std::string& error) {
-    if (!doc.is_object() || !doc.contains("shelves") || !doc["shelves"].is_array() ||
-        !doc.contains("boxes") || !doc["boxes"].is_array()) {
-        error = "expected an object with the lists \"shelves\" and \"boxes\"";
-        return false;
-    }
-    for (size_t i = 0; i < doc["shelves"].size(); ++i) {
-        const Json& s = doc["shelves"][i];
-        const std::string where = "shelves[" + std::to_string(i) + "]";
+// What the fill check needs of a level, from the game's own reading of the level file.
+LevelFile FillPlanOf(const ShelfLevel& level) {
+    LevelFile out;
+    for (const ShelfPlan& plan : level.shelves) {
         FillShelf shelf;
-        const std::string layout = s.value("layout", "grid");
-        const auto type = ItemTypeFromName(s.value("type", "Default"));
-        if (!type) {
-            error = where + ".type: expected a product shape category";
-            return false;
-        }
-        shelf.type = *type;
-        if (layout == "grid") {
-            shelf.sizeX = IntAt(s.value("size", Json()), 0);
-            shelf.sizeZ = IntAt(s.value("size", Json()), 1);
-        } else if (layout == "circular" || layout == "upwards") {
-            shelf.sizeX = s.value("cells", -1);
-            shelf.sizeZ = 1;
-        } else {
-            error = where + ".layout: expected \"grid\", \"circular\" or \"upwards\"";
-            return false;
-        }
-        if (shelf.sizeX < 1 || shelf.sizeZ < 1) {
-            error = where + ": expected a size of at least one cell";
-            return false;
-        }
+        shelf.type = plan.type;
+        shelf.sizeX = plan.sizeX;
+        shelf.sizeZ = plan.sizeZ;
         out.shelves.push_back(shelf);
     }
-    for (size_t i = 0; i < doc["boxes"].size(); ++i) {
-        const Json& b = doc["boxes"][i];
+    for (const BoxPlan& plan : level.boxes) {
         LevelBox box;
-        const Json g = b.value("gridSpace", Json());
-        box.gridX = IntAt(g, 0);
-        box.gridY = IntAt(g, 1);
-        box.gridZ = IntAt(g, 2);
-        box.amount = b.value("amount", 1);
-        box.product = b.value("product", "");
-        if (box.gridX < 1 || box.gridY < 1 || box.gridZ < 1 || box.amount < 1) {
-            error = "boxes[" + std::to_string(i) +
-                    "]: expected a gridSpace [x, y, z] of whole cells and an amount";
-            return false;
-        }
+        box.gridX = plan.gridSpace.x;
+        box.gridY = plan.gridSpace.y;
+        box.gridZ = plan.gridSpace.z;
+        box.amount = plan.amount;
+        box.product = plan.product;
         out.boxes.push_back(box);
     }
-    return true;
+    return out;
 }
 
 bool Matches(const ProductRecord& p, const LevelBox& b) {
@@ -276,8 +221,10 @@ std::vector<std::string> ValidateContent(const std::filesystem::path& contentFol
     if (!catalogOk) problems.push_back(error);
 
     Json buildList;
-    if (!ReadJson(contentFolder / "build_list.json", buildList, error)) {
-        problems.push_back("content/build_list.json: " + error);
+    try {
+        buildList = ContentNode::ReadFile(contentFolder / "build_list.json", "content/build_list.json");
+    } catch (const ContentError& e) {
+        problems.push_back(e.what());
         return problems;
     }
     std::vector<SceneEntry> scenes;
@@ -290,13 +237,12 @@ std::vector<std::string> ValidateContent(const std::filesystem::path& contentFol
         const bool isShelf = s.kind == "shelf";
         if (!isShelf && !std::filesystem::exists(file)) continue;
         const std::string shown = s.name + " (content/levels/" + s.name + ".json)";
-        Json doc;
-        LevelFile level;
-        if (!ReadJson(file, doc, error) || !ReadLevel(doc, level, error)) {
-            problems.push_back(shown + ": " + error);
+        ShelfLevel level;
+        if (!LoadShelfLevelFile(file, "content/levels/" + s.name + ".json", level, error)) {
+            problems.push_back(s.name + ": " + error);
             continue;
         }
-        if (catalogOk) CheckLevel(shown, level, catalog, problems);
+        if (catalogOk) CheckLevel(shown, FillPlanOf(level), catalog, problems);
     }
 
     if (options.buildScenes) CheckScenes(problems);
