@@ -51,6 +51,8 @@ void StartPanel::Pulse() {
 }
 
 void StartPanel::StartLevel() {
+    if (_levelStarted) return;
+    _levelStarted = true;
     LevelLinks::StartTimedEventCountdown();
     if (PanelBase* panel = Panel()) {
         panel->OpenPanelById(CanvasId::InGame);

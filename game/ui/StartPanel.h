@@ -12,7 +12,7 @@ class Transform;
 
 class StartPanel : public Component {
     CS_COMPONENT(StartPanel, Component, compStartBtn, _fixedPanel, compBonusLevelItems, compBonusStartBtn,
-                 compTutorial, compCoffeeShopUpgradePanel, compCardboards)
+                 compTutorial, compCoffeeShopUpgradePanel, compCardboards, _levelStarted)
 public:
     static constexpr const char* Placement = "RV_BonusLevel";
 
@@ -36,6 +36,8 @@ public:
     void OnRewardedAdsResult(bool isSuccess);
 
 private:
+    // A level starts once: a second tap while the panel fades out must not start it again.
+    bool _levelStarted = false;
     void StartLevel();
     void Pulse();
     PanelBase* Panel();

@@ -20,6 +20,18 @@ TEST_F(EconomyTest, TheStartButtonStartsANormalLevel) {
     EXPECT_TRUE(IsOpen(CanvasId::Tutorial));
 }
 
+TEST_F(EconomyTest, ASecondTapWhileTheStartPanelFadesOutStartsNothingAgain) {
+    Launch(3);
+    int closes = 0;
+    BaseCanvasManager::Ins()->FindPanel(CanvasId::Start)->onCloseEvents.AddListener([&] { ++closes; });
+    ASSERT_TRUE(Click("StartButton"));
+    Seconds(0.1f);
+    Click("StartButton"); // still visible and interactable while it fades
+    Seconds(0.3f);
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(IsOpen(CanvasId::InGame));
+}
+
 TEST_F(EconomyTest, ABonusLevelIsPlayedForAVideoOrAtOnceWithAdsOff) {
     enum class Ads { Ready, Off, Unready, Fail };
     struct Case {
