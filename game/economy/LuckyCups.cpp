@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/economy/CoinFlight.h"
 #include "game/economy/ConstPanel.h"
 #include "game/economy/Feedback.h"
 #include "game/economy/LuckMiniGameManager.h"
@@ -109,25 +110,8 @@ void LuckyCups::InstantiateCoin(int targetCoin, Vector3) {
 
 void LuckyCups::SpawnCoin() {
     if (!prfDollar || !compConstPanel || !compConstDollarIcon) return;
-    GameObject* sprite = Instantiate(*prfDollar, compConstPanel->transform().position(),
-                                     Quaternion(1, 0, 0, 0), compConstDollarIcon->parent());
-    Transform& t = sprite->transform();
-    const Vector2 r = Random::insideUnitCircle();
-    const Vector3 target = compConstDollarIcon->position();
-    Ref<GameObject> ref = sprite;
-    Tweens::MakeSequence()
-        .Append(DOMove(t, t.position() + 50.0f * Vector3(r.x, r.y, 0), 0.2f))
-        .Join(DOScale(t, 1.0f, 0.2f))
-        .AppendCallback([] {
-            PlaySound("Coin");
-            Vibrate(HapticTypes::MediumImpact);
-        })
-        .Append(DOMove(t, target, 0.6f).SetEase(Ease::InCubic))
-        .Append(DOScale(t, 0.0f, 0.2f))
-        .SetLink(*sprite)
-        .OnComplete([ref] {
-            if (ref) Destroy(ref.Get());
-        });
+    FlyCoin(*prfDollar, compConstPanel->transform().position(), compConstDollarIcon->parent(),
+            compConstDollarIcon->position());
 }
 
 void LuckyCups::OpenRVSPR() {

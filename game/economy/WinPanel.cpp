@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/economy/CoinFlight.h"
 #include "game/economy/ConstPanel.h"
 #include "game/economy/Feedback.h"
 #include "game/economy/LevelLinks.h"
@@ -129,25 +130,8 @@ void WinPanel::InstantiateCoin(int targetCoin) {
 
 void WinPanel::SpawnCoin() {
     if (!prefDollar || !compDollarIcon || !compConstDollarIcon) return;
-    const Vector2 p = Random::insideUnitCircle();
-    GameObject* coin = Instantiate(*prefDollar, compDollarIcon->position(), Quaternion(1, 0, 0, 0),
-                                   compConstDollarIcon->parent());
-    Transform& t = coin->transform();
-    const Vector3 target = compConstDollarIcon->position();
-    Ref<GameObject> ref = coin;
-    Tweens::MakeSequence()
-        .Append(DOMove(t, t.position() + Vector3(p.x * 50, p.y * 50, 0), 0.2f))
-        .Join(DOScale(t, 1.0f, 0.2f))
-        .AppendCallback([] {
-            PlaySound("Coin");
-            Vibrate(HapticTypes::MediumImpact);
-        })
-        .Append(DOMove(t, target, 0.6f).SetEase(Ease::InCubic))
-        .Append(DOScale(t, 0.0f, 0.2f))
-        .SetLink(*coin)
-        .OnComplete([ref] {
-            if (ref) Destroy(ref.Get());
-        });
+    FlyCoin(*prefDollar, compDollarIcon->position(), compConstDollarIcon->parent(),
+            compConstDollarIcon->position());
 }
 
 void WinPanel::PlayConfetti() {

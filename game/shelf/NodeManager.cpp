@@ -4,6 +4,7 @@
 #include <cassert>
 #include <memory>
 
+#include "game/economy/CoinFlight.h"
 #include "game/economy/ConstPanel.h"
 #include "game/economy/ThemeDrawerPanel.h"
 #include "game/services/AdsManager.h"
@@ -227,23 +228,7 @@ void NodeManager::InstantiateCoin(int targetCoin) {
         burst.AppendInterval(FlyingCoinInterval);
         burst.AppendCallback([flight] {
             if (!flight->coinTemplate || !flight->icon) return;
-            const Vector2 r = Random::insideUnitCircle();
-            GameObject* coin = Instantiate(*flight->coinTemplate, flight->start, Quaternion(1, 0, 0, 0),
-                                           flight->parent.Get());
-            const Vector3 target = flight->icon->position();
-            Transform& t = coin->transform();
-            Sequence fly = Tweens::MakeSequence();
-            fly.Append(DOMove(t, t.position() + Vector3(50 * r.x, 50 * r.y, 0), 0.2f));
-            fly.Join(DOScale(t, Vector3(1, 1, 1), 0.2f));
-            fly.AppendCallback([] {
-                PlaySound("Coin");
-                if (HapticManager* h = HapticManager::Ins()) h->Vibrate(HapticTypes::MediumImpact);
-            });
-            fly.Append(DOMove(t, target, 0.6f).SetEase(Ease::InCubic));
-            fly.Append(DOScale(t, Vector3(0, 0, 0), 0.2f));
-            Ref<GameObject> self = coin;
-            fly.OnComplete([self] { Destroy(self.Get()); });
-            fly.SetLink(*coin);
+            FlyCoin(*flight->coinTemplate, flight->start, flight->parent.Get(), flight->icon->position());
         });
     }
 }
