@@ -4,6 +4,7 @@
 #include <cassert>
 #include <vector>
 
+#include "game/scenes/UiLabel.h"
 #include "game/ui/FixedPanel.h"
 #include "game/ui/SimpleCanvasManager.h"
 #include "platform/core/GameObject.h"
@@ -49,18 +50,7 @@ RectTransform& Element(const std::string& name, RectTransform& parent, Vector2 a
 }
 
 Text& Label(RectTransform& parent, const std::string& text, int fontSize, Color color) {
-    RectTransform& rt = Element("Label", parent, {0, 0}, {1, 1});
-    Text* label = rt.gameObject().AddComponent<Text>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->bestFit = true;
-    label->minSize = 16;
-    label->maxSize = fontSize;
-    label->bold = true;
-    label->alignment = TextAnchor::MiddleCenter;
-    label->color = color;
-    label->raycastTarget = false;
-    return *label;
+    return AddLabel(Element("Label", parent, {0, 0}, {1, 1}).gameObject(), text, fontSize, color);
 }
 
 // A button under the panel's object, placed by its anchors in the panel (the screen).

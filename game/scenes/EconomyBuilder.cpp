@@ -26,6 +26,7 @@
 #include "game/economy/WinPanel.h"
 #include "game/scenes/CanvasBuilder.h"
 #include "game/scenes/ServiceBuilders.h"
+#include "game/scenes/UiLabel.h"
 #include "game/shelf/ProductCatalog.h"
 #include "game/ui/BaseCanvasManager.h"
 #include "game/ui/LosePanel.h"
@@ -81,17 +82,7 @@ RectTransform& Element(const std::string& name, Transform& parent, Vector2 ancho
 
 Text& AddText(GameObject& o, const std::string& text, int fontSize, Color color,
               TextAnchor alignment = TextAnchor::MiddleCenter) {
-    Text* label = o.AddComponent<Text>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->bestFit = true;
-    label->minSize = 16;
-    label->maxSize = fontSize;
-    label->bold = true;
-    label->alignment = alignment;
-    label->color = color;
-    label->raycastTarget = false;
-    return *label;
+    return AddLabel(o, text, fontSize, color, alignment);
 }
 
 Text& Label(const std::string& name, Transform& parent, Vector2 min, Vector2 max, const std::string& text,

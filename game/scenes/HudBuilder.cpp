@@ -1,6 +1,7 @@
 #include "game/scenes/HudBuilder.h"
 
 #include "game/scenes/CanvasBuilder.h"
+#include "game/scenes/UiLabel.h"
 #include "game/shelf/CardboardSlideTutorial.h"
 #include "game/shelf/CardboardTutorial.h"
 #include "game/shelf/ClickTutorial.h"
@@ -47,17 +48,7 @@ Image& AddImage(RectTransform& rt, const char* sprite, Color color, bool sliced 
 }
 
 Text& AddLabel(RectTransform& rt, const std::string& text, int size, Color color) {
-    Text* t = rt.gameObject().AddComponent<Text>();
-    t->text = text;
-    t->fontSize = size;
-    t->bestFit = true;
-    t->minSize = 16;
-    t->maxSize = size;
-    t->bold = true;
-    t->alignment = TextAnchor::MiddleCenter;
-    t->color = color;
-    t->raycastTarget = false;
-    return *t;
+    return ::AddLabel(rt.gameObject(), text, size, color);
 }
 
 // The game's own hint and button pictures, drawn once per run.

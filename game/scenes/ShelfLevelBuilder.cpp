@@ -9,6 +9,7 @@
 #include "game/flow/LevelManager.h"
 #include "game/scenes/HudBuilder.h"
 #include "game/scenes/LevelFrame.h"
+#include "game/scenes/UiLabel.h"
 #include "game/services/CameraObject.h"
 #include "game/shelf/CardBoard.h"
 #include "game/shelf/CardBoardManager.h"
@@ -561,17 +562,7 @@ void BuildShelfControls(GameObject& inGamePanel, const ShelfLevel& level) {
         rt->anchorMax = {0.95f, 0.92f};
         rt->sizeDelta = {0, 0};
         rt->SetAnchoredPosition({0, 0});
-        Text* t = rt->gameObject().AddComponent<Text>();
-        t->text = text;
-        t->fontSize = size;
-        t->bestFit = true;
-        t->minSize = 16;
-        t->maxSize = size;
-        t->bold = true;
-        t->alignment = TextAnchor::MiddleCenter;
-        t->color = color;
-        t->raycastTarget = false;
-        return *t;
+        return AddLabel(rt->gameObject(), text, size, color);
     };
     auto button = [&](const std::string& name, Vector2 lo, Vector2 hi, Color face, const std::string& text) {
         RectTransform& rt = element(name, lo, hi);
